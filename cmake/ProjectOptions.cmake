@@ -1,0 +1,73 @@
+# Project-wide compile settings and small helpers shared by every folder.
+
+# Strict IEEE floating point everywhere: the golf engine's results must not depend on
+# fused multiply-adds or reordering.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+# Warnings are errors in our own code. Call this on every target we write.
+function(hh_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# Every test executable labelled "threads" also runs under ThreadSanitizer; this target
+# builds just those for the tsan preset.
+add_custom_target(hh_threads_tests)
+
+# A GoogleTest executable registered with CTest.
+#   hh_add_gtest(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+function(hh_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  hh_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if("threads" IN_LIST ARG_LABELS)
+    add_dependencies(hh_threads_tests ${name})
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# A fuzz target: a file defining LLVMFuzzerTestOneInput.
+# With HH_LIBFUZZER (clang) it links libFuzzer; otherwise it links a small driver that
+# replays every file of fuzz/corpus/<name>/ and is registered as a test, so the seeds and
+# every crash ever found keep running in CI.
+#   hh_add_fuzz_target(name SOURCES f.cpp LIBS lib)
+function(hh_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  hh_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(HH_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(${name} PRIVATE hh_fuzz_replay)
+    add_test(NAME fuzz_replay.${name}
+      COMMAND ${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz)
+  endif()
+endfunction()
+
+# A Google Benchmark program (built, never run by the tests).
+#   hh_add_benchmark(name SOURCES b.cpp LIBS lib)
+function(hh_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  hh_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt, so that
+# a new area adds its own folder without editing its parent's list.
+macro(hh_add_subdirs)
+  file(GLOB _hh_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _hh_dirs)
+  foreach(_hh_dir IN LISTS _hh_dirs)
+    if(IS_DIRECTORY ${_hh_dir} AND EXISTS ${_hh_dir}/CMakeLists.txt)
+      add_subdirectory(${_hh_dir})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,4 @@
+// Time: GetTickCount, GetSystemTime, Sleep.
+#pragma once
+
+#include "handheld/types.h"

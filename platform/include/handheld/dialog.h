@@ -1,0 +1,4 @@
+// Dialog boxes from templates: DialogBoxIndirectParamW, EndDialog.
+#pragma once
+
+#include "handheld/types.h"

@@ -1,0 +1,4 @@
+// GDI: device contexts, bitmaps and DIB sections, pens and brushes, raster operations, text.
+#pragma once
+
+#include "handheld/types.h"

@@ -1,0 +1,4 @@
+// The registry: RegCreateKeyExW, RegOpenKeyExW, RegQueryValueExW, RegSetValueExW, RegCloseKey.
+#pragma once
+
+#include "handheld/types.h"

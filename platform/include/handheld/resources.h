@@ -1,0 +1,4 @@
+// Resources: FindResourceW, LoadResource, LockResource, SizeofResource, LoadStringW, LoadIconW, LoadImageW.
+#pragma once
+
+#include "handheld/types.h"

@@ -1,0 +1,4 @@
+// Threads: CreateThread, WaitForSingleObject, CloseHandle, InterlockedExchange.
+#pragma once
+
+#include "handheld/types.h"
