@@ -382,7 +382,8 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done) 
   while (!done()) {
     MSG message;
     if (!Fetch(message, nullptr, 0, 0, true)) {
-      WaitForMessage();
+      // Taking input in may have been what the loop waited for.
+      if (!done()) WaitForMessage();
       continue;
     }
     if (message.message == WM_QUIT) {

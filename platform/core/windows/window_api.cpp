@@ -1,10 +1,15 @@
 // The game-facing functions of handheld/window.h: argument checks and conversions, then
 // the device's window manager.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "core/device.h"
+#include "core/event_log.h"
+#include "core/windows/accelerators.h"
 #include "core/windows/window_manager.h"
+#include "handheld/resources.h"
 #include "handheld/window.h"
 
 using handheld::Device;
@@ -191,4 +196,24 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID data, UINT) {
     case SPI_GETPLATFORMTYPE: return CopyText(kPlatformType, uiParam, data);
     default: return FALSE;
   }
+}
+
+HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
+  HRSRC found = FindResourceW(instance, name, RT_ACCELERATOR);
+  HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(instance, found);
+  if (loaded == nullptr) return nullptr;
+  const auto* bytes = static_cast<const char*>(LockResource(loaded));
+  std::string error;
+  std::optional<std::vector<ACCEL>> entries =
+      handheld::ParseAcceleratorTable(std::string_view(bytes, SizeofResource(instance, found)), error);
+  if (!entries) {
+    std::string what = "accelerator table " +
+                       (IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name))
+                                             : handheld::ToUtf8(ViewOf(name))) +
+                       ": " + error;
+    std::fprintf(stderr, "handheld: refused %s\n", what.c_str());
+    Device::Get().Log("error", what);
+    return nullptr;
+  }
+  return Windows().CreateAcceleratorTable(std::move(*entries));
 }
