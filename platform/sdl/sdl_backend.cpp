@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/event_log.h"
@@ -50,7 +51,12 @@ SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_cl
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
                              areaHeight_ * scale, SDL_WINDOW_RESIZABLE);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // Without a display (the offscreen driver of tests and benchmarks) there is no GPU to
+  // ask for: draw in software rather than load a GL stack for nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
   if (renderer_ == nullptr) {
     std::string error = SDL_GetError();
     if (window_ != nullptr) SDL_DestroyWindow(window_);

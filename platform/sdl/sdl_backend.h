@@ -38,6 +38,9 @@ class SdlBackend : public Backend {
   int MessageBoxAnswer() override;
   void Raise() override;
 
+  // The desktop window (for tests that look at it).
+  SDL_Window* Window() const { return window_; }
+
  protected:
   void Interrupt() override;
 

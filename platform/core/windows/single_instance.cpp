@@ -130,6 +130,7 @@ void SingleInstance::Listen() {
 }
 
 bool SingleInstance::AskOtherToRaise() const {
+  if (!anotherRunning_) return false;
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   socklen_t length = 0;

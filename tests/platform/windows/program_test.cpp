@@ -8,6 +8,7 @@
 #include "core/program_options.h"
 #include "handheld/program.h"
 #include "handheld/window.h"
+#include "runtime_folder.h"
 #include "support/headless_device.h"
 
 namespace handheld {
@@ -146,6 +147,7 @@ class ProgramRun : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
 
+  testing::ScopedRuntimeFolder runtime_;  // the run's lock file goes with the test
   testing::TempDir folder_;
 };
 
