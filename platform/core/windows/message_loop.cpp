@@ -423,7 +423,13 @@ void WindowManager::RemoveInputHandler(int id) {
 }
 
 int WindowManager::MessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
-  device_.Log("msgbox", "\"" + ToUtf8(caption) + "\" \"" + ToUtf8(text) + "\" " + std::string(BoxKindName(type)));
+  // Logged as: "caption" "text" kind
+  std::string line;
+  for (std::u16string_view quoted : {caption, text}) {
+    line.append(1, '"').append(ToUtf8(quoted)).append("\" ");
+  }
+  line.append(BoxKindName(type));
+  device_.Log("msgbox", line);
   if (messageBoxOpen_) {
     // The desktop shows one box at a time; a box asked for from inside another's loop
     // takes its first button at once.
