@@ -4,6 +4,9 @@
 #include <iterator>
 #include <set>
 
+#include "core/event_log.h"
+#include "core/system/text_codec.h"
+
 namespace bundler {
 
 namespace {
@@ -17,51 +20,11 @@ struct Token {
   throw BundleError(origin + ": " + message);
 }
 
-// Strict UTF-8 to UTF-16: a source file that is not UTF-8 is an error, not a guess.
+// A source file that is not UTF-8 is an error, not a guess.
 std::u16string DecodeUtf8(std::string_view text, const std::string& origin) {
-  std::u16string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    std::uint32_t c = 0;
-    int extra = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
-      c = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      c = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
-      c = lead & 0x07;
-      extra = 3;
-    } else {
-      Fail(origin, "text is not UTF-8");
-    }
-    ++i;
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) Fail(origin, "text is not UTF-8");
-      c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
-    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) Fail(origin, "text is not UTF-8");
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  auto decoded = handheld::DecodeUtf8Exactly(text);
+  if (!decoded) Fail(origin, "text is not UTF-8");
+  return *decoded;
 }
 
 // Splits a line into blank-separated words and "quoted texts"; '#' outside quotes ends it.
@@ -106,22 +69,13 @@ std::vector<Token> Tokenize(std::string_view line, const std::string& origin) {
         case 'u': {
           std::uint32_t value = 0;
           for (int k = 0; k < 4; ++k) {
-            int h = i < line.size() ? HexValue(line[i]) : -1;
+            int h = i < line.size() ? handheld::HexDigitValue(line[i]) : -1;
             if (h < 0) Fail(origin, "\\u needs four hexadecimal digits");
             value = value * 16 + static_cast<std::uint32_t>(h);
             ++i;
           }
           if (value == 0 || (value >= 0xD800 && value < 0xE000)) Fail(origin, "\\u names no character");
-          if (value < 0x80) {
-            token.text += static_cast<char>(value);
-          } else if (value < 0x800) {
-            token.text += static_cast<char>(0xC0 | (value >> 6));
-            token.text += static_cast<char>(0x80 | (value & 0x3F));
-          } else {
-            token.text += static_cast<char>(0xE0 | (value >> 12));
-            token.text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-            token.text += static_cast<char>(0x80 | (value & 0x3F));
-          }
+          token.text += handheld::ToUtf8(std::u16string(1, static_cast<char16_t>(value)));
           break;
         }
         default:
@@ -132,6 +86,20 @@ std::vector<Token> Tokenize(std::string_view line, const std::string& origin) {
     tokens.push_back(std::move(token));
   }
   return tokens;
+}
+
+// Calls `line(tokens, where)` for every line of `text` that holds any token.
+template <class LineFunction>
+void ForEachLine(std::string_view text, const std::string& origin, LineFunction line) {
+  std::size_t lineStart = 0;
+  for (int lineNumber = 1; lineStart <= text.size(); ++lineNumber) {
+    std::size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    std::string where = origin + ":" + std::to_string(lineNumber);
+    std::vector<Token> tokens = Tokenize(text.substr(lineStart, lineEnd - lineStart), where);
+    lineStart = lineEnd + 1;
+    if (!tokens.empty()) line(tokens, where);
+  }
 }
 
 std::optional<std::uint32_t> DecimalNumber(const std::string& text) {
@@ -221,20 +189,13 @@ std::vector<std::pair<std::uint16_t, std::u16string>> ParseStringTable(std::stri
                                                                       const std::string& origin) {
   std::vector<std::pair<std::uint16_t, std::u16string>> strings;
   std::set<std::uint16_t> seen;
-  std::size_t lineStart = 0;
-  for (int lineNumber = 1; lineStart <= text.size(); ++lineNumber) {
-    std::size_t lineEnd = text.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) lineEnd = text.size();
-    std::string where = origin + ":" + std::to_string(lineNumber);
-    std::vector<Token> tokens = Tokenize(text.substr(lineStart, lineEnd - lineStart), where);
-    lineStart = lineEnd + 1;
-    if (tokens.empty()) continue;
+  ForEachLine(text, origin, [&](const std::vector<Token>& tokens, const std::string& where) {
     auto id = tokens[0].quoted ? std::nullopt : DecimalNumber(tokens[0].text);
     if (tokens.size() != 2 || !id || !tokens[1].quoted) Fail(where, "expected: <id> \"text\"");
     Key key = NumberKey(*id, where);
     if (!seen.insert(key.number).second) Fail(where, "string " + std::to_string(key.number) + " is given twice");
     strings.emplace_back(key.number, DecodeUtf8(tokens[1].text, where));
-  }
+  });
   return strings;
 }
 
@@ -255,15 +216,7 @@ Bundle ParseManifest(std::string_view text, const std::string& origin, const Fil
     return *path;
   };
 
-  std::size_t lineStart = 0;
-  for (int lineNumber = 1; lineStart <= text.size(); ++lineNumber) {
-    std::size_t lineEnd = text.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) lineEnd = text.size();
-    std::string where = origin + ":" + std::to_string(lineNumber);
-    std::vector<Token> tokens = Tokenize(text.substr(lineStart, lineEnd - lineStart), where);
-    lineStart = lineEnd + 1;
-    if (tokens.empty()) continue;
-
+  ForEachLine(text, origin, [&](const std::vector<Token>& tokens, const std::string& where) {
     if (!tokens[0].quoted && tokens[0].text == "STRINGTABLE") {
       if (tokens.size() != 2) Fail(where, "expected: STRINGTABLE <file>");
       std::filesystem::path path = locate(tokens[1], where);
@@ -282,7 +235,7 @@ Bundle ParseManifest(std::string_view text, const std::string& origin, const Fil
         entry.hash = Fnv1a64(entry.bytes.data(), entry.bytes.size());
         add(std::move(entry));
       }
-      continue;
+      return;
     }
 
     if (tokens.size() != 3) Fail(where, "expected: <type> <name> <file>");
@@ -296,7 +249,7 @@ Bundle ParseManifest(std::string_view text, const std::string& origin, const Fil
     entry.size = contents.size();
     entry.hash = Fnv1a64(contents.data(), contents.size());
     add(std::move(entry));
-  }
+  });
   return bundle;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/event_log.h"
+#include "core/system/text_codec.h"
 
 namespace handheld {
 
@@ -23,13 +24,6 @@ bool IsRoot(std::u16string_view name) {
     if (name == root) return true;
   }
   return false;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // Text in quotes: UTF-8, with \\ \" and \uXXXX for code units that UTF-8 cannot carry
@@ -65,10 +59,9 @@ std::optional<std::u16string> Unquote(std::string_view line, std::size_t& at) {
   auto flush = [&](std::size_t end) {
     std::string_view run = line.substr(runStart, end - runStart);
     // Only well-formed UTF-8 is accepted, so that a file reads back as it was written.
-    std::u16string decoded = ToUtf16(run);
-    if (ToUtf8(decoded) != run) return false;
-    out += decoded;
-    return true;
+    auto decoded = DecodeUtf8Exactly(run);
+    if (decoded) out += *decoded;
+    return decoded.has_value();
   };
   while (at < line.size()) {
     char c = line[at];
@@ -86,7 +79,7 @@ std::optional<std::u16string> Unquote(std::string_view line, std::size_t& at) {
       } else if (e == 'u' && at + 6 <= line.size()) {
         unsigned value = 0;
         for (std::size_t k = at + 2; k < at + 6; ++k) {
-          int digit = HexDigit(line[k]);
+          int digit = HexDigitValue(line[k]);
           if (digit < 0) return std::nullopt;
           value = value * 16 + static_cast<unsigned>(digit);
         }
@@ -110,8 +103,8 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text) {
   std::size_t at = 0;
   while (true) {
     if (at + 2 > text.size()) return std::nullopt;
-    int high = HexDigit(text[at]);
-    int low = HexDigit(text[at + 1]);
+    int high = HexDigitValue(text[at]);
+    int low = HexDigitValue(text[at + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     at += 2;
@@ -125,7 +118,7 @@ std::optional<std::uint32_t> HexNumber(std::string_view text, std::size_t maxDig
   if (text.empty() || text.size() > maxDigits) return std::nullopt;
   std::uint32_t value = 0;
   for (char c : text) {
-    int digit = HexDigit(c);
+    int digit = HexDigitValue(c);
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
@@ -277,8 +270,9 @@ std::optional<RegistryData> RegistryData::Parse(std::string_view text) {
     if (line[0] == '[') {
       if (line.size() < 3 || line.back() != ']') return std::nullopt;
       std::string_view inside = line.substr(1, line.size() - 2);
-      std::u16string path = ToUtf16(inside);
-      if (ToUtf8(path) != inside) return std::nullopt;
+      auto decodedPath = DecodeUtf8Exactly(inside);
+      if (!decodedPath) return std::nullopt;
+      std::u16string path = std::move(*decodedPath);
       std::size_t slash = path.find(u'\\');
       std::u16string_view root = std::u16string_view(path).substr(0, slash);
       if (!IsRoot(root)) return std::nullopt;

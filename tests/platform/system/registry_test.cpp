@@ -6,6 +6,7 @@
 #include "core/system/registry_file.h"
 #include "handheld/registry.h"
 #include "support/headless_device.h"
+#include "uncreatable_folder.h"
 
 namespace handheld {
 namespace {
@@ -213,10 +214,7 @@ TEST_F(RegistryTest, ACorruptFileReadsAsEmptyAndIsRewrittenWholeAtTheNextChange)
 
 TEST(RegistryWithoutAFolder, KeepsChangesForTheRun) {
   testing::TempDir scratch;
-  std::ofstream(scratch.path() / "blocker") << "x";
-  Options options;
-  options.dataDir = (scratch.path() / "blocker" / "data").string();
-  testing::HeadlessDevice handheld(options);
+  testing::HeadlessDevice handheld(testing::WithUncreatableDataFolder(scratch));
   ::testing::internal::CaptureStderr();
   HKEY key = OpenGalleryKey();
   SetDword(key, u"Level", 1);
