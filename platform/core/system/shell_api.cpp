@@ -8,11 +8,15 @@
 
 namespace {
 
-void Record(const char* format, auto... values) {
-  char detail[96];
-  std::snprintf(detail, sizeof(detail), format, values...);
-  handheld::Device::Get().Log("shell", detail);
+void Record(const std::string& detail) { handheld::Device::Get().Log("shell", detail); }
+
+std::string Hex(DWORD value) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "0x%x", static_cast<unsigned>(value));
+  return text;
 }
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
 
 void SetInputPanel(bool on) {
   auto& device = handheld::Device::Get();
@@ -28,24 +32,24 @@ constexpr RECT kPanel = {0, 240, 240, 320};
 }  // namespace
 
 BOOL SHFullScreen(HWND, DWORD state) {
-  Record("SHFullScreen 0x%x", static_cast<unsigned>(state));
+  Record("SHFullScreen " + Hex(state));
   return TRUE;
 }
 
 BOOL SHSipInfo(UINT action, UINT, PVOID info, UINT) {
   auto* sip = static_cast<SIPINFO*>(info);
   if (sip == nullptr || sip->cbSize != sizeof(SIPINFO) || (action != SPI_GETSIPINFO && action != SPI_SETSIPINFO)) {
-    Record("SHSipInfo %u refused", action);
+    Record("SHSipInfo " + std::to_string(action) + " refused");
     return FALSE;
   }
   if (action == SPI_SETSIPINFO) {
     bool on = (sip->fdwFlags & SIPF_ON) != 0;
-    Record("SHSipInfo set %s", on ? "on" : "off");
+    Record(std::string("SHSipInfo set ") + OnOff(on));
     SetInputPanel(on);
     return TRUE;
   }
   bool on = handheld::Device::Get().crt().InputPanelOn();
-  Record("SHSipInfo get %s", on ? "on" : "off");
+  Record(std::string("SHSipInfo get ") + OnOff(on));
   sip->fdwFlags = SIPF_DOCKED | (on ? SIPF_ON : SIPF_OFF);
   sip->rcVisibleDesktop = on ? kVisibleAbovePanel : kVisibleDesktop;
   sip->rcSipRect = kPanel;
@@ -56,14 +60,14 @@ BOOL SHSipInfo(UINT action, UINT, PVOID info, UINT) {
 
 BOOL SipShowIM(DWORD flags) {
   bool on = (flags & SIPF_ON) != 0;
-  Record("SipShowIM %s", on ? "on" : "off");
+  Record(std::string("SipShowIM ") + OnOff(on));
   SetInputPanel(on);
   return TRUE;
 }
 
 BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
   if (info == nullptr) return FALSE;
-  Record("SHCreateMenuBar %u flags 0x%x", info->nToolBarId, static_cast<unsigned>(info->dwFlags));
+  Record("SHCreateMenuBar " + std::to_string(info->nToolBarId) + " flags " + Hex(info->dwFlags));
   info->hwndMB = nullptr;
   return TRUE;
 }
@@ -71,7 +75,7 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
 BOOL SHInitDialog(SHINITDLGINFO* info) {
   if (info == nullptr) return FALSE;
   DWORD flags = (info->dwMask & SHIDIM_FLAGS) ? info->dwFlags : 0;
-  Record("SHInitDialog flags 0x%x", static_cast<unsigned>(flags));
+  Record("SHInitDialog flags " + Hex(flags));
   if (flags & SHIDIF_SIPDOWN) SetInputPanel(false);
   return TRUE;
 }
