@@ -5,7 +5,7 @@
 #include "core/gdi/api_support.h"
 #include "core/gdi/dib.h"
 #include "handheld/gdi.h"
-#include "handheld/resource_table.h"
+#include "handheld/resources.h"
 
 using handheld::gdi::BitmapObject;
 using handheld::gdi::BrushObject;
@@ -98,4 +98,13 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
 HPEN CreatePen(int style, int width, COLORREF colour) {
   if (style != PS_SOLID && style != PS_NULL) return nullptr;
   return TheGraphics().objects().Add(PenObject{style == PS_NULL, width < 1 ? 1 : width, handheld::gdi::FromColorRef(colour)});
+}
+
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+  HRSRC found = FindResourceW(instance, name, RT_BITMAP);
+  if (found == nullptr) return nullptr;
+  HGLOBAL loaded = LoadResource(instance, found);
+  const auto* bytes = static_cast<const std::uint8_t*>(LockResource(loaded));
+  if (bytes == nullptr) return nullptr;
+  return TheGraphics().LoadPackedBitmap(std::span<const std::uint8_t>(bytes, SizeofResource(instance, found)));
 }

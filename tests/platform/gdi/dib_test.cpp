@@ -5,6 +5,8 @@
 #include "core/device.h"
 #include "core/gdi/graphics.h"
 #include "gdi_fixture.h"
+#include "handheld/resource_table.h"
+#include "handheld/resources.h"
 
 namespace handheld::testing {
 namespace {
@@ -89,6 +91,31 @@ TEST_F(GdiTest, MalformedPackedDibsAreRefused) {
   HDC dc = CreateCompatibleDC(nullptr);
   SelectObject(dc, bitmap);
   EXPECT_EQ(Read(dc, 3, 2), (Art{"ABC", "DEF"}));
+}
+
+TEST(LoadBitmap, ReadsBitmapResourcesAndRefusesMissingAndMalformedOnes) {
+  auto good = PackedDib();
+  auto bad = PackedDib();
+  bad.resize(1064 + 3);  // pixel rows cut short
+  const char16_t gif[] = u"GIF";
+  const ResourceEntry entries[] = {
+      {nullptr, 2, nullptr, 146, good.data(), static_cast<std::uint32_t>(good.size())},
+      {nullptr, 2, nullptr, 147, bad.data(), static_cast<std::uint32_t>(bad.size())},
+      {gif, 0, nullptr, 148, good.data(), static_cast<std::uint32_t>(good.size())},  // not a BITMAP
+  };
+  const ResourceTable table{entries, 3};
+  Options options;
+  options.resources = &table;
+  HeadlessDevice handheld(options);
+
+  HBITMAP bitmap = LoadBitmapW(ProgramInstance(), MAKEINTRESOURCE(146));
+  ASSERT_NE(bitmap, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, bitmap);
+  EXPECT_EQ(GdiTest::Read(dc, 3, 2), (Art{"ABC", "DEF"}));
+  EXPECT_EQ(LoadBitmapW(ProgramInstance(), MAKEINTRESOURCE(147)), nullptr);
+  EXPECT_EQ(LoadBitmapW(ProgramInstance(), MAKEINTRESOURCE(148)), nullptr);
+  EXPECT_EQ(LoadBitmapW(ProgramInstance(), MAKEINTRESOURCE(149)), nullptr);
 }
 
 TEST_F(GdiTest, CreateDibSectionRefusesWhatItCannotDrawOn) {

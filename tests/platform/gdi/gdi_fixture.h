@@ -18,6 +18,10 @@ COLORREF ColourOfChar(char c);
 char CharOfColour(COLORREF colour);
 
 class GdiTest : public HeadlessDeviceTest {
+ public:
+  static Art Read(HDC dc, int width, int height);
+  static void Paint(HDC dc, const Art& art);
+
  protected:
   // A memory DC holding an 8-bit DIB section whose table is index 0 '#', 1..26 'A'..'Z',
   // 27 '.', and whose pixels are the art.
@@ -31,9 +35,6 @@ class GdiTest : public HeadlessDeviceTest {
   HDC Palette8(const std::vector<COLORREF>& table, const std::vector<std::uint8_t>& pixels, int width);
   // A blank canvas of '.' in true colour.
   HDC Canvas(int width, int height) { return TrueColour(Art(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '.'))); }
-
-  static Art Read(HDC dc, int width, int height);
-  static void Paint(HDC dc, const Art& art);
 
   // The bits pointer of the last section made.
   void* lastBits = nullptr;
