@@ -26,7 +26,8 @@ void Call(WAVEOUTPROC callback, HWAVEOUT handle, UINT message, DWORD_PTR instanc
 
 }  // namespace
 
-Audio::Audio(Device& device) : device_(device), virtualTime_(device.backend().Headless()) {
+Audio::Audio(Device& device)
+    : device_(device), virtualTime_(device.backend().Headless()), openOutput_(OpenDesktopAudioOutput) {
   if (virtualTime_) {
     virtualNow_ = device_.backend().NowMs();
     timeListener_ = device_.AddTimeListener([this](std::uint64_t now) { ClockMoved(now); });
@@ -81,12 +82,17 @@ void Audio::EnsureOutput() {
     Render(out, frames, format);
   };
   std::string whyNot;
-  output_ = OpenDesktopAudioOutput(render, whyNot);
+  output_ = openOutput_(render, whyNot);
   if (output_ == nullptr) {
     std::fprintf(stderr, "handheld: no audio device (%s); the game runs without sound\n", whyNot.c_str());
     output_ = StartSilentOutput(render, kSilentFormat);
   }
   driver_ = std::thread([this] { DriverLoop(); });
+}
+
+void Audio::SetOutputFactory(OutputFactory factory) {
+  std::lock_guard guard(outputMutex_);
+  openOutput_ = std::move(factory);
 }
 
 void Audio::DriverLoop() {

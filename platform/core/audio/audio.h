@@ -50,6 +50,10 @@ class Audio {
   // PlaySoundW and sndPlaySoundW.
   BOOL PlaySound(LPCWSTR sound, HMODULE module, DWORD flags);
 
+  // Real time: replaces how the output is opened (by default the desktop's audio device).
+  // Takes effect only before the first sound; tests use it to pull the mix by hand.
+  void SetOutputFactory(OutputFactory factory);
+
   // Mixes every stream and the voice into `frames` frames of `format` (the output device's
   // thread; tests and benchmarks call it directly).
   void Render(std::int16_t* out, std::size_t frames, const OutputFormat& format);
@@ -108,6 +112,7 @@ class Audio {
   // Real time.
   std::mutex outputMutex_;
   bool outputStarted_ = false;
+  OutputFactory openOutput_;
   std::unique_ptr<AudioOutput> output_;
   std::thread driver_;
   std::thread::id driverId_;

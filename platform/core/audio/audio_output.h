@@ -25,6 +25,9 @@ class AudioOutput {
   // After destruction `render` is never called again.
 };
 
+// Makes the real-time output; null when there is none.
+using OutputFactory = std::function<std::unique_ptr<AudioOutput>(RenderFunction render, std::string& whyNot)>;
+
 // Opens the desktop's audio device and starts pulling from `render` at once; null (with the
 // reason in `whyNot`) when no device can be opened. Defined by the SDL side.
 std::unique_ptr<AudioOutput> OpenDesktopAudioOutput(RenderFunction render, std::string& whyNot);
