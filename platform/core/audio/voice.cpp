@@ -5,10 +5,14 @@ namespace handheld {
 class Voice::Feed {
  public:
   explicit Feed(Voice& voice) : voice_(voice) {}
+  // The sound's frames, then one frame of silence so that the interpolation, which runs a
+  // frame behind, plays the last one too.
   bool Next(StereoFrame& frame) {
     const WaveImage& image = voice_.sound_->image;
-    if (voice_.frame_ >= image.frames) return false;
-    frame = ReadFrame(image.samples + voice_.frame_ * image.format.FrameBytes(), image.format);
+    if (voice_.frame_ > image.frames) return false;
+    frame = voice_.frame_ < image.frames
+                ? ReadFrame(image.samples + voice_.frame_ * image.format.FrameBytes(), image.format)
+                : StereoFrame{};
     ++voice_.frame_;
     return true;
   }

@@ -48,7 +48,12 @@ class StreamClient {
   }
   HWAVEOUT handle() const { return handle_; }
   WAVEHDR& header(std::size_t i) { return headers_[i]; }
-  std::vector<std::uint8_t>& samples(std::size_t i) { return samples_[i]; }
+  // Replaces buffer i's samples (and length); only while it is not queued.
+  void SetSamples(std::size_t i, std::vector<std::uint8_t> samples) {
+    samples_[i] = std::move(samples);
+    headers_[i].lpData = reinterpret_cast<LPSTR>(samples_[i].data());
+    headers_[i].dwBufferLength = static_cast<DWORD>(samples_[i].size());
+  }
 
   // Runs inside the callback, after the message is recorded, for WOM_DONE.
   void OnDone(std::function<void(WAVEHDR*)> action) { onDone_ = std::move(action); }
