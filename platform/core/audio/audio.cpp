@@ -126,9 +126,7 @@ void Audio::Render(std::int16_t* out, std::size_t frames, const OutputFormat& fo
       }
     }
     if (voice_.MixInto(mix_.data(), frames, format.rate, format.channels)) wake = true;
-    for (std::size_t i = 0; i < samples; ++i) {
-      out[i] = static_cast<std::int16_t>(std::clamp(mix_[i], std::int32_t{-32768}, std::int32_t{32767}));
-    }
+    ClipToPcm16(mix_.data(), out, samples);
   }
   if (wake) changed_.notify_all();
 }

@@ -49,4 +49,12 @@ inline StereoFrame ReadFrame(const std::uint8_t* p, const PcmFormat& format) {
   return frame;
 }
 
+// The mix as 16-bit output: sums beyond the range clip at its ends rather than wrap.
+inline void ClipToPcm16(const std::int32_t* mix, std::int16_t* out, std::size_t samples) {
+  for (std::size_t i = 0; i < samples; ++i) {
+    const std::int32_t v = mix[i];
+    out[i] = static_cast<std::int16_t>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
+  }
+}
+
 }  // namespace handheld
