@@ -1,10 +1,10 @@
 #include "core/audio/sound_request.h"
 
-#include <cstring>
 #include <span>
 
 #include "core/device.h"
 #include "core/event_log.h"
+#include "core/system/resource_store.h"
 #include "handheld/mmsystem.h"
 #include "handheld/resource_table.h"
 
@@ -22,52 +22,35 @@ struct FoundResource {
 bool IsNumber(LPCWSTR name) { return IS_INTRESOURCE(name); }
 std::uint16_t NumberOf(LPCWSTR name) { return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(name)); }
 
-bool SameText(const char16_t* a, const char16_t* b) {
-  for (; *a != 0 && *b != 0; ++a, ++b) {
-    auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    if (lower(*a) != lower(*b)) return false;
-  }
-  return *a == *b;
-}
-
 std::string LabelOf(const ResourceEntry& entry) {
   return "resource " + (entry.name == nullptr ? std::to_string(entry.id) : ToUtf8(entry.name));
 }
 
-bool IsWaveType(const ResourceEntry& entry) {
-  return entry.typeName == nullptr ? entry.typeId == kNumberedWaveType : SameText(entry.typeName, u"WAVE");
-}
+FoundResource Found(const ResourceEntry& entry) { return FoundResource{LabelOf(entry), {entry.data, entry.size}}; }
 
-bool NameMatches(const ResourceEntry& entry, LPCWSTR name) {
-  if (IsNumber(name)) return entry.name == nullptr && entry.id == NumberOf(name);
-  return entry.name != nullptr && SameText(entry.name, name);
-}
-
-// A "WAVE" resource first, then one of the numbered type.
-std::optional<FoundResource> FindWaveResource(Device& device, LPCWSTR name) {
-  const ResourceTable* table = device.options().resources;
-  if (table == nullptr) return std::nullopt;
-  const ResourceEntry* numbered = nullptr;
-  for (std::size_t i = 0; i < table->count; ++i) {
-    const ResourceEntry& entry = table->entries[i];
-    if (!IsWaveType(entry) || !NameMatches(entry, name)) continue;
-    if (entry.typeName != nullptr) return FoundResource{LabelOf(entry), {entry.data, entry.size}};
-    if (numbered == nullptr) numbered = &entry;
+// A "WAVE" resource of the module first, then one of the numbered type.
+std::optional<FoundResource> FindWaveResource(Device& device, HMODULE module, LPCWSTR name) {
+  const ResourceStore& store = device.resources();
+  const ResourceKey key = ResourceKey::From(name);
+  if (const ResourceEntry* entry = store.Find(module, ResourceKey::From(u"WAVE"), key)) return Found(*entry);
+  if (const ResourceEntry* entry = store.Find(module, ResourceKey{nullptr, kNumberedWaveType}, key)) {
+    return Found(*entry);
   }
-  if (numbered == nullptr) return std::nullopt;
-  return FoundResource{LabelOf(*numbered), {numbered->data, numbered->size}};
+  return std::nullopt;
 }
 
-// The resource whose bytes `p` points into, so that an image in memory can be bounded by
-// its real size (and named in the log).
-std::optional<FoundResource> ResourceHolding(Device& device, const std::uint8_t* p) {
-  const ResourceTable* table = device.options().resources;
-  if (table == nullptr) return std::nullopt;
-  for (std::size_t i = 0; i < table->count; ++i) {
-    const ResourceEntry& entry = table->entries[i];
-    if (entry.data == nullptr || p < entry.data || p >= entry.data + entry.size) continue;
-    const auto offset = static_cast<std::size_t>(p - entry.data);
-    return FoundResource{LabelOf(entry), {p, entry.size - offset}};
+// The resource (of the module, or of the program) whose bytes `p` points into, so that an
+// image in memory is bounded by its real size and named in the log.
+std::optional<FoundResource> ResourceHolding(Device& device, HMODULE module, const std::uint8_t* p) {
+  const ResourceStore& store = device.resources();
+  for (const ResourceTable* table : {store.TableOf(module), store.TableOf(nullptr)}) {
+    if (table == nullptr) continue;
+    for (std::size_t i = 0; i < table->count; ++i) {
+      const ResourceEntry& entry = table->entries[i];
+      if (entry.data == nullptr || p < entry.data || p >= entry.data + entry.size) continue;
+      const auto offset = static_cast<std::size_t>(p - entry.data);
+      return FoundResource{LabelOf(entry), {p, entry.size - offset}};
+    }
   }
   return std::nullopt;
 }
@@ -94,9 +77,9 @@ SoundRequest Parse(std::string label, std::span<const std::uint8_t> bytes, std::
 
 }  // namespace
 
-SoundRequest ResolveSound(Device& device, LPCWSTR name, HMODULE /*module*/, DWORD flags) {
+SoundRequest ResolveSound(Device& device, LPCWSTR name, HMODULE module, DWORD flags) {
   if ((flags & SND_RESOURCE) == SND_RESOURCE) {
-    auto found = FindWaveResource(device, name);
+    auto found = FindWaveResource(device, module, name);
     if (!found) {
       SoundRequest missing;
       missing.label = "resource " + DescribeName(name);
@@ -107,7 +90,7 @@ SoundRequest ResolveSound(Device& device, LPCWSTR name, HMODULE /*module*/, DWOR
   }
   if ((flags & SND_MEMORY) != 0) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(name);
-    if (auto found = ResourceHolding(device, p)) return Parse(found->label, found->bytes, {});
+    if (auto found = ResourceHolding(device, module, p)) return Parse(found->label, found->bytes, {});
     // Memory of unknown extent: trust its RIFF header for the length, and keep a copy so that
     // the caller may free its own while the sound plays.
     const std::size_t declared = DeclaredRiffLength(p);

@@ -3,6 +3,7 @@
 
 #include "handheld/mmsystem.h"
 #include "handheld/resource_table.h"
+#include "handheld/resources.h"
 #include "support/headless_device.h"
 #include "wave_builder.h"
 
@@ -80,6 +81,26 @@ TEST_F(HeadlessVoice, ASynchronousSoundReturnsAtOnceAndPlaysOnInVirtualTime) {
   EXPECT_TRUE(PlaySoundW(reinterpret_cast<LPCWSTR>(sounds_.long_.data()), nullptr, SND_MEMORY));
   EXPECT_EQ(handheld_.backend().NowMs(), before);
   EXPECT_FALSE(PlaySoundW(MAKEINTRESOURCEW(3), nullptr, kResourceAsync | SND_NOSTOP));
+}
+
+TEST_F(HeadlessVoice, ResourcesAreFoundByNumberOrNameInTheModuleGiven) {
+  // Another module with a named sound, and a "WAVE" that wins over the numbered type.
+  const auto chime = ToneImage(8000, 10);
+  const auto other = ToneImage(8000, 20);
+  const std::vector<ResourceEntry> entries = {
+      {nullptr, 55, nullptr, 4, other.data(), static_cast<std::uint32_t>(other.size())},
+      {u"WAVE", 0, nullptr, 4, chime.data(), static_cast<std::uint32_t>(chime.size())},
+      {u"wave", 0, u"CHIME", 0, chime.data(), static_cast<std::uint32_t>(chime.size())},
+  };
+  const ResourceTable table{entries.data(), entries.size()};
+  const HMODULE module = ModuleHandle(table);
+  EXPECT_TRUE(PlaySoundW(u"chime", module, kResourceAsync));
+  EXPECT_TRUE(PlaySoundW(MAKEINTRESOURCEW(4), module, kResourceAsync));
+  Advance(15);
+  EXPECT_TRUE(PlaySoundW(u"CHIME", module, kResourceAsync | SND_NOSTOP)) << "4 was the 10 ms WAVE, not the 20 ms one";
+  EXPECT_FALSE(PlaySoundW(MAKEINTRESOURCEW(7), module, kResourceAsync)) << "7 is the program's, not the module's";
+  EXPECT_EQ(Log(), (std::vector<std::string>{"play resource CHIME", "cut resource CHIME", "play resource 4",
+                                             "play resource CHIME", "cut resource CHIME", "refused resource 7: missing"}));
 }
 
 TEST_F(HeadlessVoice, SoundsThatCannotPlayReturnFalseSayWhyAndStillCutTheOld) {
