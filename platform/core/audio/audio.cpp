@@ -106,6 +106,10 @@ void Audio::DriverLoop() {
   }
 }
 
+std::unique_lock<std::recursive_mutex> Audio::InlineDelivery() {
+  return virtualTime_ ? std::unique_lock(inlineDelivery_) : std::unique_lock<std::recursive_mutex>();
+}
+
 bool Audio::OnDeliveringThread() const {
   // Virtual time: whoever holds inlineDelivery_ (taken by every caller that delivers).
   return virtualTime_ || std::this_thread::get_id() == driverId_;
@@ -269,8 +273,7 @@ MMRESULT Audio::Write(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
 }
 
 MMRESULT Audio::Reset(HWAVEOUT handle) {
-  std::unique_lock<std::recursive_mutex> delivery(inlineDelivery_, std::defer_lock);
-  if (virtualTime_) delivery.lock();
+  const auto delivery = InlineDelivery();
   Lock lock(mutex_);
   WaveOutStream* stream = Find(handle);
   if (stream == nullptr) return MMSYSERR_INVALHANDLE;
@@ -285,8 +288,7 @@ MMRESULT Audio::Reset(HWAVEOUT handle) {
 }
 
 MMRESULT Audio::Close(HWAVEOUT handle) {
-  std::unique_lock<std::recursive_mutex> delivery(inlineDelivery_, std::defer_lock);
-  if (virtualTime_) delivery.lock();
+  const auto delivery = InlineDelivery();
   Lock lock(mutex_);
   WaveOutStream* stream = Find(handle);
   if (stream == nullptr) return MMSYSERR_INVALHANDLE;

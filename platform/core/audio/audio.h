@@ -54,8 +54,8 @@ class Audio {
   // Takes effect only before the first sound; tests use it to pull the mix by hand.
   void SetOutputFactory(OutputFactory factory);
 
-  // Mixes every stream and the voice into `frames` frames of `format` (the output device's
-  // thread; tests and benchmarks call it directly).
+  // Real time: mixes every stream and the voice into `frames` frames of `format`. Called by
+  // the output's thread (in tests, by the test's own output).
   void Render(std::int16_t* out, std::size_t frames, const OutputFormat& format);
 
  private:
@@ -86,6 +86,8 @@ class Audio {
   // itself when this thread is the one that delivers.
   void FlushStream(Lock& lock, std::uint32_t id);
   bool OnDeliveringThread() const;
+  // Virtual time: takes the right to deliver callbacks on this thread (nothing in real time).
+  std::unique_lock<std::recursive_mutex> InlineDelivery();
 
   Device& device_;
   const bool virtualTime_;

@@ -43,7 +43,8 @@
 // call returns when the sound ends or when another call, from any thread, replaces or stops
 // it; under the headless backend it returns at once and the sound plays on in virtual time.
 // Images that are short, truncated or not RIFF PCM (8 or 16 bits, mono or stereo) play
-// nothing and the call returns FALSE.
+// nothing and the call returns FALSE (after cutting the sound that played). Sounds by file
+// or alias name do not exist here (FALSE); SND_LOOP is not supported (the sound plays once).
 #pragma once
 
 #include "handheld/types.h"
