@@ -31,7 +31,8 @@
 // for a callback of this output running on another thread to finish, so that after it
 // returns no callback of this output runs or is pending. Writes made while a reset of the
 // same output is in progress are refused with MMSYSERR_ERROR. waveOutClose refuses with
-// WAVERR_STILLPLAYING while buffers are queued: reset first.
+// WAVERR_STILLPLAYING while buffers are queued: reset first. Buffer loops (WHDR_BEGINLOOP,
+// dwLoops) are not supported: every buffer plays once.
 //
 // One voice
 // ---------
