@@ -202,9 +202,10 @@ void Audio::FlushStream(Lock& lock, std::uint32_t id) {
     return;
   }
   changed_.notify_all();
+  // At shutdown the driver stops delivering: nothing more to wait for.
   changed_.wait(lock, [&] {
     WaveOutStream* stream = Find(id);
-    return stream == nullptr || (stream->pendingCompletions == 0 && stream->runningCallbacks == 0);
+    return stopping_ || stream == nullptr || (stream->pendingCompletions == 0 && stream->runningCallbacks == 0);
   });
 }
 
