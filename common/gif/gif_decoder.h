@@ -8,9 +8,9 @@
 // data's size, a picture whose data ends early is completed with index 0, and corrupt
 // codes end decoding with the rest of the picture at index 0.
 //
-// Decoding bytes (gif_decoder.cpp) needs nothing of the platform; the loads from
-// resources and files and the bitmaps (gif_decoder_loads.cpp, library gif_decoder) go
-// through the handheld's API.
+// Decoding bytes (gif_decoder.cpp, library gif_decoder_core) needs nothing of the
+// platform; the loads from resources and files (gif_decoder_loads.cpp) and the bitmaps
+// (gif_decoder_bitmaps.cpp), library gif_decoder, go through the handheld's API.
 #pragma once
 
 #include <array>
@@ -91,7 +91,7 @@ class GifDecoder {
   // The picture's colour table as RGB565.
   std::array<std::uint16_t, 256> Rgb565Table() const;
 
-  // ---- Loads through the handheld's API (gif_decoder_loads.cpp) ----
+  // ---- Loads through the handheld's API (library gif_decoder) ----
 
   // Decodes "GIF" resource `resourceId` into a caller's RGB565 buffer. The picture must
   // be exactly `width` x `height` and `destination` must hold that many pixels; anything
@@ -125,6 +125,7 @@ class GifDecoder {
   std::size_t TakePendingPixels(std::uint8_t* row, std::size_t count);
   // Decodes into the decoder's own pixel buffer; false when the data cannot be decoded.
   bool DecodeToPixelBuffer(std::span<const std::uint8_t> data);
+  bool LoadRgb565(std::span<const std::uint8_t> data, std::span<std::uint16_t> destination, int width, int height);
   HBITMAP KeepBitmap(HBITMAP bitmap);
 
   BitmapForm bitmapForm_;
