@@ -173,6 +173,7 @@ std::size_t GifDecoder::TakePendingPixels(std::uint8_t* row, std::size_t count) 
 }
 
 void GifDecoder::DecodeLine(std::uint8_t* row, std::size_t count) {
+  if (count == 0) return;  // an empty row may have no storage at all
   std::size_t i = TakePendingPixels(row, count);
   while (i < count) {
     if (finished_) {
