@@ -86,21 +86,21 @@ void Canvas::StrokeRoundedRect(double x, double y, double w, double h, double ra
   StrokePath(stroke);
 }
 
-void Canvas::FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint) {
+void Canvas::EllipsePath(double cx, double cy, double rx, double ry) {
   cairo_save(cr_.get());
   cairo_translate(cr_.get(), cx, cy);
   cairo_scale(cr_.get(), rx, ry);
   cairo_arc(cr_.get(), 0, 0, 1, 0, 2 * std::numbers::pi);
-  cairo_restore(cr_.get());
+  cairo_restore(cr_.get());  // the path stays; a stroke's width is then in pixels
+}
+
+void Canvas::FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint) {
+  EllipsePath(cx, cy, rx, ry);
   FillPath(paint);
 }
 
 void Canvas::StrokeEllipse(double cx, double cy, double rx, double ry, const Stroke& stroke) {
-  cairo_save(cr_.get());
-  cairo_translate(cr_.get(), cx, cy);
-  cairo_scale(cr_.get(), rx, ry);
-  cairo_arc(cr_.get(), 0, 0, 1, 0, 2 * std::numbers::pi);
-  cairo_restore(cr_.get());  // the line width is then in pixels, not in the ellipse's units
+  EllipsePath(cx, cy, rx, ry);
   StrokePath(stroke);
 }
 

@@ -86,6 +86,7 @@ class Canvas {
   void FillPath(const Paint& paint);
   void StrokePath(const Stroke& stroke);
   void RoundedRectPath(double x, double y, double w, double h, double radius);
+  void EllipsePath(double cx, double cy, double rx, double ry);
 
   int width_;
   int height_;
