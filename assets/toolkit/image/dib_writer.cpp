@@ -25,7 +25,9 @@ std::uint32_t GetLe(std::span<const std::uint8_t> bytes, std::size_t at, int cou
 }  // namespace
 
 std::vector<std::uint8_t> EncodePackedDib(const IndexedImage& image, const Palette& palette) {
-  if (image.width < 1 || image.height < 1) throw std::runtime_error("DIB writer: empty picture");
+  if (image.width < 1 || image.height < 1 || image.width > 0xFFFF || image.height > 0xFFFF) {
+    throw std::runtime_error("DIB writer: picture size outside 1..65535");
+  }
   if (palette.size() > kTableEntries) throw std::runtime_error("DIB writer: more than 256 colours");
   if (*std::max_element(image.pixels.begin(), image.pixels.end()) >= palette.size()) {
     throw std::runtime_error("DIB writer: pixel index outside the palette");
@@ -53,6 +55,9 @@ std::vector<std::uint8_t> EncodePackedDib(const IndexedImage& image, const Palet
     out.insert(out.end(), row, row + image.width);
     out.insert(out.end(), stride - static_cast<std::size_t>(image.width), 0);
   }
+  // Read back, as every picture the toolkit writes is.
+  const auto check = DecodePackedDib(out);
+  if (!check || check->image != image) throw std::runtime_error("DIB writer: the bitmap does not read back as written");
   return out;
 }
 

@@ -12,7 +12,8 @@
 namespace toolkit {
 
 // The packed DIB of `image` with `palette` (up to 256 colours; the rest of the table is
-// black). Throws std::runtime_error for an empty picture or an index outside the palette.
+// black), checked by reading it back. Throws std::runtime_error for an empty picture, a
+// side over 65535 or an index outside the palette.
 std::vector<std::uint8_t> EncodePackedDib(const IndexedImage& image, const Palette& palette);
 
 struct DecodedDib {

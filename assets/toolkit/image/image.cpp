@@ -4,15 +4,6 @@
 
 namespace toolkit {
 
-void Paste(RgbaImage& target, const RgbaImage& source, int x, int y) {
-  for (int sy = 0; sy < source.height; ++sy) {
-    for (int sx = 0; sx < source.width; ++sx) {
-      const Rgba pixel = source.at(sx, sy);
-      if (pixel.a != 0 && target.Contains(x + sx, y + sy)) target.at(x + sx, y + sy) = pixel;
-    }
-  }
-}
-
 RgbaImage ToRgba(const IndexedImage& image, const Palette& palette) {
   RgbaImage out(image.width, image.height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {

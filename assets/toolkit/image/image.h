@@ -37,10 +37,6 @@ struct Image {
 using RgbaImage = Image<Rgba>;
 using IndexedImage = Image<std::uint8_t>;
 
-// Copies `source` onto `target` with its top-left corner at (x, y), clipped to the target.
-// Pixels with alpha 0 leave the target as it was; others replace it.
-void Paste(RgbaImage& target, const RgbaImage& source, int x, int y);
-
 // The indexed picture in its palette's colours (for previews and comparisons).
 RgbaImage ToRgba(const IndexedImage& image, const Palette& palette);
 
