@@ -304,6 +304,9 @@ PlaybackSummary FollowSong(const Module& module) {
            ": more than one jump or break on one row");
     }
     if (pass == 0) {
+      if (std::find(summary.positions.begin(), summary.positions.end(), position) == summary.positions.end()) {
+        summary.positions.push_back(position);
+      }
       ++summary.rows;
       summary.ticks += speed;
       summary.seconds += speed * 2.5 / tempo;

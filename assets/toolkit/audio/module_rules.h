@@ -6,6 +6,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "module.h"
 
@@ -28,6 +29,7 @@ struct PlaybackSummary {
   double seconds = 0.0;  // at 2.5 / tempo seconds a tick
   int loopPosition = 0;  // where the song continues after its last row
   int loopRow = 0;
+  std::vector<int> positions;  // order positions played, in the order first reached
 };
 
 // Follows jumps, breaks, speed and tempo changes and the state of every channel, and
