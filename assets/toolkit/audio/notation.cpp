@@ -105,6 +105,7 @@ Fx ParseMod(int line, std::string_view text, ModKind& kind) {
   const auto spec = std::find_if(std::begin(kMods), std::end(kMods), [&](const ModSpec& m) { return m.name == name; });
   if (spec == std::end(kMods)) Fail(line, "no note effect '" + std::string(text) + "'");
   kind = spec->kind;
+  if (value.find('/') != std::string_view::npos) Fail(line, "'" + std::string(text) + "': the length goes before the effects, as in C4/8:v40");
   const auto bad = [&](const std::string& want) { Fail(line, "'" + std::string(text) + "': " + want); };
   switch (spec->format) {
     case ModFormat::Decimal: {
