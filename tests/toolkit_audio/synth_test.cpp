@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "audio/curve.h"
+#include "audio/effects.h"
 #include "audio/signal.h"
 #include "audio/synth.h"
 #include "audio/wave_file.h"
@@ -21,18 +22,19 @@ int RisingCrossings(const Signal& s, double first, double last) {
   return count;
 }
 
-double Rms(const Signal& s, double from) {
+double Rms(const Signal& s, double from, double to = 1e9) {
   double sum = 0;
   std::size_t n = 0;
-  for (std::size_t i = std::size_t(from * s.rate); i < s.samples.size(); ++i, ++n) sum += s.samples[i] * s.samples[i];
+  const std::size_t end = std::min(s.samples.size(), std::size_t(to * s.rate));
+  for (std::size_t i = std::size_t(from * s.rate); i < end; ++i, ++n) sum += s.samples[i] * s.samples[i];
   return std::sqrt(sum / double(n));
 }
 
-Voice Laser() {
+Voice ZapRecipe() {
   return Voice{.wave = Wave::Square, .pitch = Sweep(1800, 220, 0.2), .volume = Decay(0.22), .duty = 0.3};
 }
 
-Sound Explosion() {
+Sound BlastRecipe() {
   return Sound{{Voice{.wave = Wave::Noise, .pitch = Sweep(6000, 300, 0.5), .volume = Decay(0.6),
                       .filters = {{FilterKind::LowPass, Sweep(3000, 400, 0.5)}}, .seed = 42},
                 Voice{.pitch = Sweep(90, 40, 0.3), .volume = Decay(0.4), .gain = 0.6}}};
@@ -40,12 +42,12 @@ Sound Explosion() {
 
 TEST(Synth, SameRecipeGivesTheSameBytesAndRecipesShareNoState) {
   const auto bytes = [](const Signal& s) { return WaveFile(s, SampleBits::Eight, Dither::Triangular); };
-  const auto laser = bytes(Render(Laser(), 11025));
-  const auto explosion = bytes(Render(Explosion(), 11025));
-  EXPECT_EQ(bytes(Render(Laser(), 11025)), laser);
-  EXPECT_EQ(bytes(Render(Explosion(), 11025)), explosion);
+  const auto laser = bytes(Render(ZapRecipe(), 11025));
+  const auto explosion = bytes(Render(BlastRecipe(), 11025));
+  EXPECT_EQ(bytes(Render(ZapRecipe(), 11025)), laser);
+  EXPECT_EQ(bytes(Render(BlastRecipe(), 11025)), explosion);
 
-  Sound reseeded = Explosion();
+  Sound reseeded = BlastRecipe();
   reseeded.voices[0].seed = 43;
   EXPECT_NE(bytes(Render(reseeded, 11025)), explosion);
 }
@@ -172,6 +174,32 @@ TEST(Signal, MixNormaliseAndConvert) {
   EXPECT_TRUE(std::all_of(plain.begin(), plain.end(), [](std::int8_t v) { return v == 0; }));
   EXPECT_NEAR(std::accumulate(dithered.begin(), dithered.end(), 0.0) / double(dithered.size()), 0.25, 0.03);
   EXPECT_EQ(ToSigned8(faint, Dither::Triangular), dithered);
+}
+
+TEST(Effects, PresetsSoundLikeTheirNames) {
+  const int rate = 22050;
+  const Signal laser = Render(Laser(), rate);
+  EXPECT_NEAR(laser.Seconds(), 0.22, 0.001);
+  EXPECT_GT(RisingCrossings(laser, 0.0, 0.04), 2 * RisingCrossings(laser, 0.15, 0.19));  // falls
+
+  const Signal pickup = Render(Pickup(), rate);
+  EXPECT_GT(RisingCrossings(pickup, 0.1, 0.2), RisingCrossings(pickup, 0.0, 0.1));  // rises
+
+  const Signal fanfare = Render(Fanfare(), rate);
+  EXPECT_NEAR(fanfare.Seconds(), 0.49, 0.001);
+  EXPECT_NEAR(double(RisingCrossings(fanfare, 0.21, 0.28)) / RisingCrossings(fanfare, 0.0, 0.07), 2.0, 0.2);  // an octave up
+
+  EXPECT_LT(Render(Click(), rate).Seconds(), 0.03);
+  const Sound hits[] = {Explosion(), Hit()};
+  for (const Sound& hit : hits) {
+    const Signal s = Render(hit, rate);
+    EXPECT_GT(Rms(s, 0.0, s.Seconds() / 4), 4 * Rms(s, s.Seconds() * 3 / 4));  // dies away
+  }
+
+  const std::vector<std::uint8_t> wave = EffectWave(Laser());
+  EXPECT_EQ(wave[24] | wave[25] << 8, 11025);
+  EXPECT_EQ(wave[34], 8);
+  EXPECT_GE(std::abs(int(*std::max_element(wave.begin() + 44, wave.end())) - 128), 120);  // normalised
 }
 
 }  // namespace
