@@ -182,7 +182,7 @@ TEST(ModuleWriter, RefusesWhatThePlayerCannotLoadOrPlaysDifferently) {
       {"pitch slide beyond", [](Module& m) { Put(m, 0, 2, 1, {0, 2, kExtended, 0x21}); }},
       {"does not loop cleanly", [](Module& m) { Put(m, 1, 10, 1, {-1, 0, kSetSpeed, 3}); }},
   };
-  ASSERT_NO_THROW(WriteModule(Small()));
+  testing::WriteAndPlay(Small());  // as it stands, it is accepted
   for (const Case& c : cases) {
     Module m = Small();
     c.change(m);

@@ -118,17 +118,26 @@ void CheckCell(const Module& m, int pattern, int row, int channel) {
   }
 }
 
+// Vibrato or tremolo settings. The game's player clears them at every note; other
+// players keep them. Both views are kept so that a cell leaning on an old value is caught.
+struct Wobble {
+  int speed = 0, depth = 0;          // as the game's player has them
+  int keptSpeed = 0, keptDepth = 0;  // as other players remember them
+  bool on = false;                   // used since the last note
+
+  void NewNote() {
+    speed = depth = 0;
+    on = false;
+  }
+};
+
 // One channel's state while following the song.
 struct ChannelTrack {
   int instrument = 0;
   int note = -1;
   int period = 0;
   int glideSpeed = 0;
-  // The game's player clears vibrato and tremolo settings at every note; other players
-  // keep them. Both views are kept so that a cell leaning on an old value is caught.
-  int vibratoSpeed = 0, vibratoDepth = 0, keptVibratoSpeed = 0, keptVibratoDepth = 0;
-  int tremoloSpeed = 0, tremoloDepth = 0, keptTremoloSpeed = 0, keptTremoloDepth = 0;
-  bool vibratoOn = false, tremoloOn = false;  // since the last note
+  Wobble vibrato, tremolo;
 };
 
 class SongFollower {
@@ -154,8 +163,8 @@ class SongFollower {
         t.period = PlayerPeriod(8 + 8 * c.note + Finetune(t));
       }
       t.note = c.note;
-      t.vibratoSpeed = t.vibratoDepth = t.tremoloSpeed = t.tremoloDepth = 0;
-      t.vibratoOn = t.tremoloOn = false;
+      t.vibrato.NewNote();
+      t.tremolo.NewNote();
     }
 
     switch (c.effect) {
@@ -183,24 +192,10 @@ class SongFollower {
       }
       case kVibrato:
       case kVibratoSlide:
-        if (c.effect == kVibrato) {
-          if (x) t.vibratoSpeed = t.keptVibratoSpeed = x;
-          if (y) t.vibratoDepth = t.keptVibratoDepth = y;
-        }
-        if (t.vibratoSpeed != t.keptVibratoSpeed || t.vibratoDepth != t.keptVibratoDepth) {
-          fail("vibrato leans on a speed or depth from before the note: give both after each note");
-        }
-        if (t.tremoloOn) fail("vibrato and tremolo on one note share one wave in the game's player");
-        t.vibratoOn = true;
+        Wobbles(t.vibrato, t.tremolo, c.effect == kVibrato, x, y, "vibrato", fail);
         break;
       case kTremolo:
-        if (x) t.tremoloSpeed = t.keptTremoloSpeed = x;
-        if (y) t.tremoloDepth = t.keptTremoloDepth = y;
-        if (t.tremoloSpeed != t.keptTremoloSpeed || t.tremoloDepth != t.keptTremoloDepth) {
-          fail("tremolo leans on a speed or depth from before the note: give both after each note");
-        }
-        if (t.vibratoOn) fail("vibrato and tremolo on one note share one wave in the game's player");
-        t.tremoloOn = true;
+        Wobbles(t.tremolo, t.vibrato, true, x, y, "tremolo", fail);
         break;
       case kExtended:
         if (x == kFineSlideUp) Slide(t, -y, fail);
@@ -214,6 +209,19 @@ class SongFollower {
  private:
   int Finetune(const ChannelTrack& t) const {
     return t.instrument > 0 ? m_.samples[std::size_t(t.instrument - 1)].finetune : 0;
+  }
+
+  // A vibrato or tremolo row; sets tells whether its x and y are new settings.
+  template <typename FailFn>
+  static void Wobbles(Wobble& w, const Wobble& other, bool sets, int x, int y, const std::string& name,
+                      const FailFn& fail) {
+    if (sets && x) w.speed = w.keptSpeed = x;
+    if (sets && y) w.depth = w.keptDepth = y;
+    if (w.speed != w.keptSpeed || w.depth != w.keptDepth) {
+      fail(name + " leans on a speed or depth from before the note: give both after each note");
+    }
+    if (other.on) fail("vibrato and tremolo on one note share one wave in the game's player");
+    w.on = true;
   }
 
   template <typename FailFn>

@@ -18,7 +18,7 @@
 //   @name          the instrument for the pitches that follow
 //   C4 C#4 Db4     a note (C4 is middle C); name alone hits that instrument at its root
 //   -              a rest: silences the channel
-//   ~              holds the sounding note, its running effect going on
+//   ~              holds the sounding note, its running effect going on (within the pattern)
 //   /N             after any of these: lasts N rows; without it, as long as the last one
 //   (...)*N        the group N times;  |  a bar line, for the eye only
 // and after a note, effects joined with ':':
