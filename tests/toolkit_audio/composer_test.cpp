@@ -104,6 +104,7 @@ TEST(Composer, UsesTheProgramsOwnInstruments) {
   EXPECT_EQ(m.samples[0].data, ToSigned8(boom.sample));
   EXPECT_EQ(At(m, 0, 32, 0), (Cell{12, 1, kSetVolume, 10}));
   testing::WriteAndPlay(m);
+  EXPECT_THROW(Compose("instrument boom volume=loud\npattern a\norder a\n", {{"boom", boom}}), CompositionError);
 }
 
 TEST(Composer, ReportsFaultsWithTheirLine) {

@@ -1,6 +1,7 @@
 #include "composer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "instrument_kit.h"
 #include "module_rules.h"
@@ -30,8 +31,12 @@ std::map<std::string, SongInstrument, std::less<>> BuildInstruments(const Score&
     if (d.kind.empty() && own != library.end()) {
       instrument = own->second;
       for (const auto& [key, value] : d.settings) {
-        if (key != "volume") Fail(d.line, "the program's instrument '" + d.name + "' takes only volume=");
-        instrument.volume = std::clamp(std::atoi(value.c_str()), 0, 64);
+        int volume = -1;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), volume);
+        if (key != "volume" || error != std::errc() || end != value.data() + value.size() || volume < 0 || volume > 64) {
+          Fail(d.line, "the program's instrument '" + d.name + "' takes only volume=0..64");
+        }
+        instrument.volume = volume;
       }
     } else {
       try {
@@ -49,6 +54,7 @@ std::map<std::string, SongInstrument, std::less<>> BuildInstruments(const Score&
 // Lays one channel's events into its rows.
 void LayOutVoice(const PatternScore& score, int channel, const std::vector<VoiceEvent>& events,
                  const std::map<std::string, SongInstrument, std::less<>>& instruments, Pattern& pattern) {
+  if (events.empty()) Fail(score.line, "channel " + std::to_string(channel + 1) + " of pattern '" + score.name + "' has no notes");
   int row = 0;
   bool maySound = true;  // a pattern may start while the last one's note still sounds
   std::optional<Fx> running;
