@@ -1,14 +1,14 @@
-#include "audio/composer.h"
+#include "toolkit/audio/composer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "audio/instrument_kit.h"
-#include "audio/module_periods.h"
-#include "audio/module_writer.h"
-#include "audio/pitch.h"
+#include "toolkit/audio/instrument_kit.h"
+#include "toolkit/audio/module_periods.h"
+#include "toolkit/audio/module_writer.h"
+#include "toolkit/audio/pitch.h"
 #include "xmp_check.h"
 
 namespace toolkit::audio {

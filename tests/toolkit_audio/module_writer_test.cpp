@@ -1,10 +1,10 @@
-#include "audio/module_writer.h"
+#include "toolkit/audio/module_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "audio/module_periods.h"
+#include "toolkit/audio/module_periods.h"
 #include "xmp_check.h"
 
 namespace toolkit::audio {

@@ -2,7 +2,7 @@
 // played through libxmp from start to loop.
 #include <gtest/gtest.h>
 
-#include "audio/composer.h"
+#include "toolkit/audio/composer.h"
 #include "xmp_check.h"
 
 namespace toolkit::audio {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "audio/curve.h"
-#include "audio/effects.h"
-#include "audio/signal.h"
-#include "audio/synth.h"
-#include "audio/wave_file.h"
+#include "toolkit/audio/curve.h"
+#include "toolkit/audio/effects.h"
+#include "toolkit/audio/signal.h"
+#include "toolkit/audio/synth.h"
+#include "toolkit/audio/wave_file.h"
 
 namespace toolkit::audio {
 namespace {

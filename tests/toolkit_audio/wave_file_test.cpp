@@ -1,4 +1,4 @@
-#include "audio/wave_file.h"
+#include "toolkit/audio/wave_file.h"
 
 #include <gtest/gtest.h>
 

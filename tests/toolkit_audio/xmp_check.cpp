@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "audio/module_writer.h"
+#include "toolkit/audio/module_writer.h"
 
 namespace toolkit::audio::testing {
 

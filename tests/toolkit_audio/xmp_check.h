@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/module.h"
-#include "audio/module_rules.h"
+#include "toolkit/audio/module.h"
+#include "toolkit/audio/module_rules.h"
 
 namespace toolkit::audio::testing {
 
