@@ -43,8 +43,8 @@ struct FileSearch : KernelObject {};
 
 class FileSystem {
  public:
-  // The device keeps its own files (the registry) in the data folder under names that
-  // begin so; the game's paths cannot reach them.
+  // The device keeps its own files in the data folder under names that begin so (the
+  // registry file and its temporary); the game's paths cannot reach them.
   static constexpr std::string_view kDeviceFilePrefix = "registry.txt";
 
   explicit FileSystem(Device& device);

@@ -7,7 +7,8 @@
 // (a golf course's "module"). Types and names are numbers (MAKEINTRESOURCE) or strings,
 // matched without regard to case; a string "#123" means the number 123. Whatever is not
 // found gives null or 0. Resource bytes are read-only, 16-byte aligned, and followed by
-// one NUL byte that the size does not count (readable text resources end there).
+// two zero bytes that the size does not count, so a readable text resource (an
+// accelerator table, a dialog template) or a UTF-16 string ends in a NUL.
 //
 // String tables: each string of a table is its own RT_STRING resource, numbered by the
 // string's id, holding its UTF-16 characters without a terminating NUL.

@@ -8,6 +8,7 @@
 #include "core/system/path_mapping.h"
 #include "handheld/files.h"
 #include "support/headless_device.h"
+#include "uncreatable_folder.h"
 
 namespace handheld {
 namespace {
@@ -277,10 +278,7 @@ TEST_F(FilesTest, EveryFileWrittenIsLoggedOncePerOpening) {
 
 TEST(DataFolder, OneThatCannotBeCreatedIsReportedOnceAndEveryOpenFails) {
   testing::TempDir scratch;
-  std::ofstream(scratch.path() / "blocker") << "a file where a folder should be";
-  Options options;
-  options.dataDir = (scratch.path() / "blocker" / "data").string();
-  testing::HeadlessDevice handheld(options);
+  testing::HeadlessDevice handheld(testing::WithUncreatableDataFolder(scratch));
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(CreateFileW(u"\\a.sav", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
   EXPECT_EQ(CreateFileW(u"\\a.sav", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);

@@ -5,39 +5,25 @@
 #include "handheld/resources.h"
 #include "support/headless_device.h"
 
+namespace handheld::testing {
+// Built by the bundler from resources/manifest.txt and resources/module.txt.
+extern const ResourceTable kBundledProgram;
+extern const ResourceTable kBundledModule;
+}  // namespace handheld::testing
+
 namespace handheld {
 namespace {
 
-// Bytes as the bundler lays them out: aligned, with a NUL after each resource.
-alignas(16) const std::uint8_t kGif[] = {'G', 'I', 'F', '8', '9', 'a', 0};
-alignas(16) const std::uint8_t kSound[] = {1, 2, 3, 0};
-alignas(16) const std::uint8_t kBitmap[] = {40, 0, 0, 0, 0};
-alignas(16) const std::uint8_t kCourse[] = {'h', 'o', 'l', 'e', 0};
-alignas(16) const std::uint8_t kIcon[] = {0, 0, 1, 0, 0};
-alignas(16) const char16_t kTitle[] = u"Teevale2";
-alignas(16) const char16_t kEmpty[] = u"";
-
-const ResourceEntry kProgramEntries[] = {
-    {u"GIF", 0, nullptr, 491, kGif, 6},
-    {nullptr, 55, nullptr, 12, kSound, 3},
-    {nullptr, 2, nullptr, 205, kBitmap, 4},
-    {u"FILE", 0, u"COURSE", 0, kCourse, 4},
-    {nullptr, 14, nullptr, 101, kIcon, 4},
-    {nullptr, 6, nullptr, 1, reinterpret_cast<const std::uint8_t*>(kTitle), 16},
-    {nullptr, 6, nullptr, 2, reinterpret_cast<const std::uint8_t*>(kEmpty), 0},
-};
-const ResourceTable kProgram = {kProgramEntries, std::size(kProgramEntries)};
-
-const ResourceEntry kModuleEntries[] = {
-    {u"FILE", 0, nullptr, 7, kCourse, 4},
-};
-const ResourceTable kModule = {kModuleEntries, std::size(kModuleEntries)};
+std::string Bytes(HMODULE module, HRSRC resource) {
+  const void* data = LockResource(LoadResource(module, resource));
+  return data == nullptr ? std::string() : std::string(static_cast<const char*>(data), SizeofResource(module, resource));
+}
 
 class ResourcesTest : public ::testing::Test {
  protected:
   static Options WithTable() {
     Options options;
-    options.resources = &kProgram;
+    options.resources = &testing::kBundledProgram;
     return options;
   }
   testing::HeadlessDevice handheld_{WithTable()};
@@ -47,49 +33,60 @@ TEST_F(ResourcesTest, FindsByNumberedOrNamedTypeAndIdAndMissesTheRest) {
   HINSTANCE self = ProgramInstance();
   ASSERT_NE(self, nullptr);
   EXPECT_EQ(GetModuleHandleW(nullptr), self);
+  const std::string gif("GIF89a\x01\x00\x01\x00", 10);
   const struct {
     HMODULE module;
     LPCWSTR name;
     LPCWSTR type;
-    const std::uint8_t* data;  // null: a miss
+    std::string bytes;  // empty: a miss
   } cases[] = {
-      {self, MAKEINTRESOURCE(491), u"GIF", kGif},
-      {self, MAKEINTRESOURCE(491), u"gif", kGif},
-      {nullptr, MAKEINTRESOURCE(491), u"GIF", kGif},
-      {self, u"#491", u"GIF", kGif},
-      {self, MAKEINTRESOURCE(12), MAKEINTRESOURCE(55), kSound},
-      {self, MAKEINTRESOURCE(12), u"#55", kSound},
-      {self, MAKEINTRESOURCE(205), RT_BITMAP, kBitmap},
-      {self, u"course", u"FILE", kCourse},
-      {self, MAKEINTRESOURCE(492), u"GIF", nullptr},
-      {self, MAKEINTRESOURCE(491), u"WAVE", nullptr},
-      {self, MAKEINTRESOURCE(491), u"GIFS", nullptr},
-      {self, MAKEINTRESOURCE(12), MAKEINTRESOURCE(56), nullptr},
-      {self, MAKEINTRESOURCE(205), RT_DIALOG, nullptr},
-      {self, MAKEINTRESOURCE(205), u"#2x", nullptr},
-      {self, MAKEINTRESOURCE(0), u"FILE", nullptr},
-      {self, u"COURSE2", u"FILE", nullptr},
-      {self, nullptr, u"GIF", nullptr},
-      {reinterpret_cast<HMODULE>(0x1234), MAKEINTRESOURCE(491), u"GIF", nullptr},
+      {self, MAKEINTRESOURCE(491), u"GIF", gif},
+      {self, MAKEINTRESOURCE(491), u"gif", gif},
+      {nullptr, MAKEINTRESOURCE(491), u"GIF", gif},
+      {self, u"#491", u"GIF", gif},
+      {self, MAKEINTRESOURCE(12), MAKEINTRESOURCE(55), std::string("RIFF\x04\x00\x00\x00WAVE", 12)},
+      {self, MAKEINTRESOURCE(12), u"#55", std::string("RIFF\x04\x00\x00\x00WAVE", 12)},
+      {self, MAKEINTRESOURCE(205), RT_BITMAP, std::string("BM\x00\x01\x02\x03", 6)},
+      {self, u"course", u"FILE", "hole 1 par 4\n"},
+      {self, MAKEINTRESOURCE(7), u"File", "hole 1 par 4\n"},
+      {self, MAKEINTRESOURCE(3), RT_ACCELERATOR, "# Alt+/ opens the About box\nALT / 40003\n"},
+      {self, MAKEINTRESOURCE(103), RT_DIALOG, "CAPTION \"About\"\n"},
+      {self, MAKEINTRESOURCE(8), u"WAVE", "made by a generator\n"},
+      {self, MAKEINTRESOURCE(492), u"GIF", ""},
+      {self, MAKEINTRESOURCE(491), u"WAVE", ""},
+      {self, MAKEINTRESOURCE(491), u"GIFS", ""},
+      {self, MAKEINTRESOURCE(12), MAKEINTRESOURCE(56), ""},
+      {self, MAKEINTRESOURCE(205), RT_DIALOG, ""},
+      {self, MAKEINTRESOURCE(205), u"#2x", ""},
+      {self, MAKEINTRESOURCE(0), u"FILE", ""},
+      {self, u"COURSE2", u"FILE", ""},
+      {self, nullptr, u"GIF", ""},
+      {reinterpret_cast<HMODULE>(0x1234), MAKEINTRESOURCE(491), u"GIF", ""},
   };
   for (const auto& c : cases) {
     HRSRC found = FindResourceW(c.module, c.name, c.type);
-    EXPECT_EQ(found != nullptr, c.data != nullptr);
-    EXPECT_EQ(LockResource(LoadResource(c.module, found)), c.data);
+    EXPECT_EQ(found != nullptr, !c.bytes.empty()) << c.bytes;
+    EXPECT_EQ(Bytes(c.module, found), c.bytes);
   }
-  HRSRC gif = FindResourceW(self, MAKEINTRESOURCE(491), u"GIF");
-  EXPECT_EQ(SizeofResource(self, gif), 6u);
   EXPECT_EQ(SizeofResource(self, nullptr), 0u);
   EXPECT_EQ(LoadResource(self, nullptr), nullptr);
 }
 
+TEST_F(ResourcesTest, BundledBytesAreAlignedAndEndInANulThatTheSizeLeavesOut) {
+  for (std::size_t i = 0; i < testing::kBundledProgram.count; ++i) {
+    const ResourceEntry& entry = testing::kBundledProgram.entries[i];
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(entry.data) % 16, 0u) << i;
+    EXPECT_EQ(entry.data[entry.size], 0) << i;
+    EXPECT_EQ(entry.data[entry.size + 1], 0) << i;
+  }
+}
+
 TEST_F(ResourcesTest, AModuleHandleStandsForItsOwnTableOnly) {
-  HMODULE module = ModuleHandle(kModule);
+  HMODULE module = ModuleHandle(testing::kBundledModule);
   EXPECT_NE(module, ProgramInstance());
-  EXPECT_EQ(ModuleHandle(kModule), module);
-  EXPECT_NE(FindResourceW(module, MAKEINTRESOURCE(7), u"FILE"), nullptr);
+  EXPECT_EQ(ModuleHandle(testing::kBundledModule), module);
+  EXPECT_EQ(Bytes(module, FindResourceW(module, MAKEINTRESOURCE(7), u"FILE")), "hole 1 par 4\n");
   EXPECT_EQ(FindResourceW(module, MAKEINTRESOURCE(491), u"GIF"), nullptr);
-  EXPECT_EQ(FindResourceW(ProgramInstance(), MAKEINTRESOURCE(7), u"FILE"), nullptr);
 }
 
 TEST_F(ResourcesTest, LoadStringCopiesWhatFitsWithANulAndReturnsItsLength) {
@@ -97,22 +94,22 @@ TEST_F(ResourcesTest, LoadStringCopiesWhatFitsWithANulAndReturnsItsLength) {
   WCHAR buffer[100];
   EXPECT_EQ(LoadStringW(self, 1, buffer, 100), 8);
   EXPECT_EQ(std::u16string(buffer), u"Teevale2");
+  EXPECT_EQ(LoadStringW(self, 3, buffer, 100), 23);
+  EXPECT_EQ(std::u16string(buffer), u"Caf\u00e9 \"quoted\" \\ tab\tend");
 
   WCHAR small[5] = {u'x', u'x', u'x', u'x', u'x'};
   EXPECT_EQ(LoadStringW(self, 1, small, 5), 4);
   EXPECT_EQ(std::u16string(small), u"Teev");
-
   WCHAR one[1] = {u'x'};
   EXPECT_EQ(LoadStringW(self, 1, one, 1), 0);
   EXPECT_EQ(one[0], 0);
 
-  buffer[0] = u'x';
-  EXPECT_EQ(LoadStringW(self, 3, buffer, 100), 0);
-  EXPECT_EQ(buffer[0], 0);
-  buffer[0] = u'x';
-  EXPECT_EQ(LoadStringW(self, 2, buffer, 100), 0);
-  EXPECT_EQ(buffer[0], 0);
-  EXPECT_EQ(LoadStringW(self, 0x10001, buffer, 100), 0);
+  // Missing, empty and out-of-range ids leave an empty string.
+  for (UINT id : {2u, 4u, 0x10001u}) {
+    buffer[0] = u'x';
+    EXPECT_EQ(LoadStringW(self, id, buffer, 100), 0) << id;
+    EXPECT_EQ(buffer[0], 0) << id;
+  }
 
   // With no room given, the string's own read-only characters.
   const WCHAR* direct = nullptr;
