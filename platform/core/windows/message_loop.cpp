@@ -13,6 +13,7 @@
 #include "core/windows/single_instance.h"
 #include "core/windows/window_manager.h"
 #include "core/windows/window_records.h"
+#include "handheld/gdi.h"
 
 namespace handheld {
 
@@ -239,8 +240,12 @@ void WindowManager::WaitForNextMillisecond() {
 }
 
 void WindowManager::WaitForMessage() {
-  device_.graphics().PresentIfChanged();
-  backend_.WaitUntil(timers_.NextDue().value_or(kForever));
+  Graphics& graphics = device_.graphics();
+  graphics.PresentIfChanged();
+  // Wake for the next timer, and for a picture the display's refresh held back.
+  std::uint64_t deadline = timers_.NextDue().value_or(kForever);
+  if (std::optional<std::uint64_t> present = graphics.PresentDueMs()) deadline = std::min(deadline, *present);
+  backend_.WaitUntil(deadline);
 }
 
 bool WindowManager::PeekMessage(MSG& message, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags) {
@@ -258,13 +263,16 @@ int WindowManager::GetMessage(MSG& message, HWND filter, UINT filterMin, UINT fi
 }
 
 void WindowManager::Sleep(std::uint32_t milliseconds) {
+  Graphics& graphics = device_.graphics();
   std::uint64_t deadline = backend_.NowMs() + milliseconds;
   for (;;) {
     PumpInput();
-    device_.graphics().PresentIfChanged();
+    graphics.PresentIfChanged();
     std::uint64_t now = backend_.NowMs();
     if (now >= deadline) return;
-    backend_.WaitUntil(std::min(deadline, now + kSleepSliceMs));
+    std::uint64_t wake = std::min(deadline, now + kSleepSliceMs);
+    if (std::optional<std::uint64_t> present = graphics.PresentDueMs()) wake = std::min(wake, std::max(*present, now + 1));
+    backend_.WaitUntil(wake);
   }
 }
 
@@ -331,6 +339,14 @@ LRESULT WindowManager::DefWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_PAINT:
       ValidateRect(window, nullptr);
       return 0;
+    case WM_ERASEBKGND: {
+      // The class's background brush fills the client area.
+      HBRUSH brush = record->windowClass->info.hbrBackground;
+      if (brush == nullptr || wParam == 0) return 0;
+      RECT client{};
+      GetClientRect(window, client);
+      return FillRect(reinterpret_cast<HDC>(wParam), &client, brush) != 0 ? 1 : 0;
+    }
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4) SendMessage(window, WM_CLOSE, 0, 0);
       return 0;
