@@ -52,13 +52,15 @@ MSG WindowManager::MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 void WindowManager::PumpInput() {
   std::vector<InputEvent> events;
   backend_.PollInput(events);
-  for (InputEvent& event : events) {
-    QueueEntry entry;
-    entry.isInput = true;
-    entry.input = std::move(event);
-    entry.message.time = device_.TickCount();
-    queue_.push_back(std::move(entry));
-  }
+  for (InputEvent& event : events) QueueInput(std::move(event));
+}
+
+void WindowManager::QueueInput(InputEvent input) {
+  QueueEntry entry;
+  entry.isInput = true;
+  entry.input = std::move(input);
+  entry.message.time = device_.TickCount();
+  queue_.push_back(std::move(entry));
 }
 
 // Focus changes and raises act when they reach the head of the queue, and so does a
@@ -414,13 +416,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done) 
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, true);
   if (quit) PostQuitMessage(quitCode);
   if (modalDepth_ > 0) return;
-  for (InputEvent& close : heldCloses_) {
-    QueueEntry entry;
-    entry.isInput = true;
-    entry.input = std::move(close);
-    entry.message.time = device_.TickCount();
-    queue_.push_back(std::move(entry));
-  }
+  for (InputEvent& close : heldCloses_) QueueInput(std::move(close));
   heldCloses_.clear();
   if (desktopFocused_ && focus_ == nullptr) {
     HWND target = IsWindow(giveBack) ? giveBack : main_;
