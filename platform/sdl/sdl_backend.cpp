@@ -259,6 +259,10 @@ void SdlBackend::SetWindowArea(int width, int height) {
   Show();
 }
 
+void SdlBackend::SetTitle(std::u16string_view title) {
+  if (!title.empty()) SDL_SetWindowTitle(window_, ToUtf8(title).c_str());
+}
+
 void SdlBackend::Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
   if (width <= 0 || height <= 0) return;
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {

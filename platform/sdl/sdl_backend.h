@@ -38,6 +38,7 @@ class SdlBackend : public Backend {
   void WaitUntil(std::uint64_t deadlineMs) override;
   void PollInput(std::vector<InputEvent>& out) override;
   void SetWindowArea(int width, int height) override;
+  void SetTitle(std::u16string_view title) override;
   void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
   void SetTextInput(bool on) override;
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;

@@ -197,6 +197,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       if (it->isInput && (it->input.kind == Kind::KeyDown || it->input.kind == Kind::KeyUp)) {
         keyModifiers_ = it->input.modifiers;
       }
+      if (it->isInput && it->input.kind == Kind::Close) device_.Log("window", "close");
       if (it->isInput && it->input.kind == Kind::Text && it->input.text.size() > 1) {
         it->input.text.erase(0, 1);
       } else {
@@ -361,7 +362,7 @@ LRESULT WindowManager::DefWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wParam == ICON_SMALL ? record->smallIcon : record->bigIcon);
     case WM_SETTEXT:
-      record->title = lParam == 0 ? std::u16string() : std::u16string(reinterpret_cast<LPCWSTR>(lParam));
+      SetText(window, lParam == 0 ? std::u16string_view() : std::u16string_view(reinterpret_cast<LPCWSTR>(lParam)));
       return TRUE;
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->title.size());

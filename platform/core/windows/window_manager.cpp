@@ -252,7 +252,10 @@ void WindowManager::GeometryChanged(HWND handle) {
   if (window == nullptr) return;
   RECT screen = ScreenRectOf(*window);
   device_.graphics().OnWindowGeometry(handle, screen);
-  if (handle == main_) backend_.SetWindowArea(screen.right - screen.left, screen.bottom - screen.top);
+  if (handle == main_) {
+    backend_.SetWindowArea(screen.right - screen.left, screen.bottom - screen.top);
+    backend_.SetTitle(window->title);
+  }
 }
 
 bool WindowManager::GetClientRect(HWND handle, RECT& rect) const {
@@ -285,6 +288,7 @@ bool WindowManager::SetText(HWND handle, std::u16string_view text) {
   Window* window = Find(handle);
   if (window == nullptr) return false;
   window->title = std::u16string(text);
+  if (handle == main_) backend_.SetTitle(window->title);
   return true;
 }
 
