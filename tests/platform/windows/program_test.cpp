@@ -167,12 +167,12 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
                              "300 tap 100 280\n"
                              "400 tap 200 100\n");
   int status = Run({"--headless", "--data-dir", Path("data"), "--script", script, "--until", "1000", "--shot-at",
-                    "50,500", "--shot-dir", folder_.path().string(), "--log", Path("run.log")});
+                    "50,500", "--shot-dir", Path("shots"), "--log", Path("run.log")});
   EXPECT_EQ(status, 0);
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, Path("demo-500.png").c_str()), 0) << image.message;
+  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-500.png").c_str()), 0) << image.message;
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
@@ -186,7 +186,7 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
   EXPECT_EQ(pixel(205, 105), 0xFF0000); // after the box said "no"
   EXPECT_EQ(pixel(100, 150), 0x202020);
   // At 50 ms the first picture was shown: the grey window without a square.
-  ASSERT_NE(png_image_begin_read_from_file(&image, Path("demo-50.png").c_str()), 0) << image.message;
+  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-50.png").c_str()), 0) << image.message;
   image.format = PNG_FORMAT_RGB;
   ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
   EXPECT_EQ(pixel(25, 35), 0x202020);
