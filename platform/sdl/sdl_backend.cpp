@@ -25,7 +25,7 @@ constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 // deadline and the device clock then stands at the deadline, so the polls that follow find
 // their next millisecond already come and need no wait of their own: a game that polls
 // sees every millisecond in turn and wakes the desktop only every few.
-constexpr std::uint64_t kTrailMs = 3;
+constexpr std::uint64_t kTrailMs = 5;
 // How often a minimised or hidden window looks for desktop input.
 constexpr std::uint64_t kHiddenStepMs = 10;
 // Room the desktop's own decorations take, kept free when choosing the first scale.
@@ -104,10 +104,11 @@ bool SdlBackend::InputWaiting() {
 }
 
 void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
-  if (InputWaiting()) return;
   std::uint64_t real = RealMs();
-  std::uint64_t wake = deadlineMs == kForever ? kForever : deadlineMs + kTrailMs;
+  // A deadline the desktop's clock has passed needs no wait (input is taken next anyway).
   if (real < deadlineMs) {
+    if (InputWaiting()) return;
+    std::uint64_t wake = deadlineMs == kForever ? kForever : deadlineMs + kTrailMs;
     while (real < wake) {
       Block(wake - real);
       if (InputWaiting()) return;
