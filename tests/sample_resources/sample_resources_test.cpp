@@ -13,6 +13,7 @@
 #include "support/headless_device.h"
 #include "toolkit/image/dib_writer.h"
 #include "toolkit/image/palette.h"
+#include "toolkit_audio/xmp_check.h"
 
 namespace sample_resources {
 extern const handheld::ResourceTable kResources;
@@ -98,6 +99,14 @@ TEST_F(SampleResourcesTest, EveryResourceLoadsWithItsReader) {
       EXPECT_EQ(std::make_unique<gif::GifDecoder>()->Decode(bytes, pixels), gif::DecodeStatus::kOk) << "GIF " << entry.id;
     } else if (entry.typeName == nullptr && entry.typeId == 2) {
       EXPECT_TRUE(toolkit::DecodePackedDib(bytes).has_value()) << "BITMAP " << entry.id;
+    } else if (entry.typeName != nullptr && std::u16string_view(entry.typeName) == u"WAVE") {
+      ASSERT_GE(bytes.size(), 44u) << "WAVE " << entry.id;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4) + std::string(bytes.begin() + 8, bytes.begin() + 12),
+                "RIFFWAVE") << "WAVE " << entry.id;
+      const std::uint32_t length = bytes[40] | bytes[41] << 8 | bytes[42] << 16 | std::uint32_t(bytes[43]) << 24;
+      EXPECT_LE(44 + std::size_t(length), bytes.size()) << "WAVE " << entry.id;
+    } else if (entry.typeName != nullptr && std::u16string_view(entry.typeName) == u"MOD") {
+      EXPECT_EQ(toolkit::audio::testing::PlayInXmp({bytes.begin(), bytes.end()}).error, "") << "MOD " << entry.id;
     }
   }
 }
