@@ -2,31 +2,26 @@
 // FindResourceW as the games load theirs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "handheld/mmsystem.h"
-#include "handheld/resources.h"
 #include "sample_audio.h"
-#include "support/headless_device.h"
+#include "sample_fixture.h"
 #include "toolkit/audio/composer.h"
 #include "toolkit/audio/module_writer.h"
 #include "toolkit_audio/xmp_check.h"
 
 namespace sample_resources {
-extern const handheld::ResourceTable kResources;
-
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Resource(LPCWSTR type, int id) {
-  HINSTANCE self = handheld::ProgramInstance();
-  HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return {};
-  const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(self, found)));
-  return Bytes(data, data + SizeofResource(self, found));
+  const std::span<const std::uint8_t> bytes = ResourceBytes(type, id);
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 std::uint32_t Le(const Bytes& b, std::size_t at, int size) {
@@ -35,17 +30,7 @@ std::uint32_t Le(const Bytes& b, std::size_t at, int size) {
   return v;
 }
 
-class SampleAudioTest : public ::testing::Test {
- protected:
-  static handheld::Options WithResources() {
-    handheld::Options options;
-    options.resources = &kResources;
-    return options;
-  }
-  handheld::testing::HeadlessDevice handheld_{WithResources()};
-};
-
-TEST_F(SampleAudioTest, SoundLoadsAsTheShooterLoadsItsEffectsAndPlays) {
+TEST_F(SampleResourcesTest, SoundLoadsAsTheShooterLoadsItsEffectsAndPlays) {
   const Bytes wave = Resource(u"WAVE", kSoundId);
   ASSERT_GT(wave.size(), 44u);
   EXPECT_EQ(wave, toolkit::audio::EffectWave(SampleSound())) << "the same recipe makes the same bytes";
@@ -61,10 +46,10 @@ TEST_F(SampleAudioTest, SoundLoadsAsTheShooterLoadsItsEffectsAndPlays) {
 
   EXPECT_TRUE(PlaySoundW(MAKEINTRESOURCEW(kSoundId), handheld::ProgramInstance(), SND_RESOURCE | SND_ASYNC));
   const auto sounds = handheld_.device().log().Details("sound");
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play resource 3"), sounds.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play resource " + std::to_string(kSoundId)), sounds.end());
 }
 
-TEST_F(SampleAudioTest, TuneLoadsAndPlaysToItsLoop) {
+TEST_F(SampleResourcesTest, TuneLoadsAndPlaysToItsLoop) {
   const Bytes tune = Resource(u"MOD", kTuneId);
   ASSERT_GT(tune.size(), 1084u);
   const toolkit::audio::Module module = toolkit::audio::Compose(kSampleTune);

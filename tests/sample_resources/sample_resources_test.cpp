@@ -8,34 +8,14 @@
 #include <vector>
 
 #include "gif/gif_decoder.h"
-#include "handheld/resources.h"
+#include "sample_fixture.h"
 #include "sample_layout.h"
-#include "support/headless_device.h"
 #include "toolkit/image/dib_writer.h"
 #include "toolkit/image/palette.h"
 #include "toolkit_audio/xmp_check.h"
 
 namespace sample_resources {
-extern const handheld::ResourceTable kResources;
-
 namespace {
-
-std::span<const std::uint8_t> ResourceBytes(LPCWSTR type, int id) {
-  HINSTANCE self = handheld::ProgramInstance();
-  HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return {};
-  return {static_cast<const std::uint8_t*>(LockResource(LoadResource(self, found))), SizeofResource(self, found)};
-}
-
-class SampleResourcesTest : public ::testing::Test {
- protected:
-  static handheld::Options WithResources() {
-    handheld::Options options;
-    options.resources = &kResources;
-    return options;
-  }
-  handheld::testing::HeadlessDevice handheld_{WithResources()};
-};
 
 TEST_F(SampleResourcesTest, SpriteSheetLoadsAsTheShooterLoadsPictures) {
   const std::uint16_t key = toolkit::ToRgb565(kSheetKey);
