@@ -71,3 +71,6 @@ macro(hh_add_subdirs)
     endif()
   endforeach()
 endmacro()
+
+# hh_add_resources: the resource bundler's build step.
+include(Resources)

@@ -25,6 +25,7 @@ TempDir::~TempDir() {
 HeadlessDevice::HeadlessDevice(Options options) {
   if (options.dataDir.empty()) {
     dataDir_ = FreshTempDir();
+    ownsDataDir_ = true;
     options.dataDir = dataDir_.string();
   } else {
     dataDir_ = options.dataDir;
@@ -38,6 +39,8 @@ HeadlessDevice::HeadlessDevice(Options options) {
 
 HeadlessDevice::~HeadlessDevice() {
   Device::Stop();
+  // A folder the caller gave stays: tests run one device after another on it.
+  if (!ownsDataDir_) return;
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

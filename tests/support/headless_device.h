@@ -1,5 +1,6 @@
-// A started headless device for tests: a fresh data folder, the virtual clock at zero,
-// and access to the backend's controls. Stopped again when the fixture ends.
+// A started headless device for tests: a fresh data folder (removed again at the end) or
+// the one in Options::dataDir (kept), the virtual clock at zero, and access to the
+// backend's controls. Stopped again when the fixture ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class HeadlessDevice {
 
  private:
   std::filesystem::path dataDir_;
+  bool ownsDataDir_ = false;
   HeadlessBackend* backend_ = nullptr;
   Device* device_ = nullptr;
 };

@@ -1,5 +1,18 @@
-// The device registry, kept in a small text file beside the data folder.
+// The device registry, kept in a small text file beside the game's data (see
+// registry_file.h for the format). Read at the first registry call; a file that cannot
+// be read or parsed counts as empty and is replaced at the next change. Every change
+// rewrites the whole file through a temporary file and a rename, so a crash never
+// leaves half a file.
 #pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/system/registry_file.h"
+#include "handheld/types.h"
 
 namespace handheld {
 
@@ -12,8 +25,24 @@ class RegistryStore {
   RegistryStore(const RegistryStore&) = delete;
   RegistryStore& operator=(const RegistryStore&) = delete;
 
+  // The path of an open key or a root; nothing for any other handle.
+  std::optional<std::u16string> PathOf(HKEY key) const;
+  HKEY OpenHandle(const std::u16string& path);
+  bool CloseHandle(HKEY key);
+
+  // The registry's contents, read from the file at the first use.
+  RegistryData& Data();
+  // Writes the whole registry to its file after a change.
+  void Save();
+
+  std::filesystem::path FilePath() const;
+
  private:
   Device& device_;
+  std::optional<RegistryData> data_;
+  std::map<std::uintptr_t, std::u16string> handles_;
+  std::uintptr_t nextHandle_ = 0x1000;
+  bool writeFailureReported_ = false;
 };
 
 }  // namespace handheld

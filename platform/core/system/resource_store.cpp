@@ -1,10 +1,80 @@
 #include "core/system/resource_store.h"
 
+#include <algorithm>
+
 #include "core/device.h"
 
 namespace handheld {
 
-ResourceStore::ResourceStore(Device& device) : device_(device) {}
+namespace {
+
+char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+bool SameTextIgnoringCase(const char16_t* a, const char16_t* b) {
+  for (; *a != 0 && *b != 0; ++a, ++b) {
+    if (FoldAscii(*a) != FoldAscii(*b)) return false;
+  }
+  return *a == *b;
+}
+
+bool Matches(const char16_t* entryText, std::uint16_t entryId, const ResourceKey& key) {
+  if (key.text == nullptr) return entryText == nullptr && entryId == key.id;
+  return entryText != nullptr && SameTextIgnoringCase(entryText, key.text);
+}
+
+HMODULE HandleFor(const ResourceTable* table) {
+  return reinterpret_cast<HMODULE>(const_cast<ResourceTable*>(table));
+}
+
+}  // namespace
+
+ResourceKey ResourceKey::From(LPCWSTR key) {
+  ResourceKey out;
+  if (IS_INTRESOURCE(key)) {
+    out.id = static_cast<std::uint16_t>(reinterpret_cast<ULONG_PTR>(key));
+    return out;
+  }
+  if (key[0] == u'#' && key[1] != 0) {
+    std::uint32_t value = 0;
+    const char16_t* c = key + 1;
+    for (; *c >= u'0' && *c <= u'9' && value <= 0xFFFF; ++c) value = value * 10 + (*c - u'0');
+    if (*c == 0 && value <= 0xFFFF) {
+      out.id = static_cast<std::uint16_t>(value);
+      return out;
+    }
+  }
+  out.text = key;
+  return out;
+}
+
+ResourceStore::ResourceStore(Device& device)
+    : program_(device.options().resources != nullptr ? device.options().resources : &empty_) {
+  tables_.push_back(program_);
+}
+
 ResourceStore::~ResourceStore() = default;
+
+HINSTANCE ResourceStore::ProgramInstance() const { return HandleFor(program_); }
+
+HMODULE ResourceStore::ModuleHandle(const ResourceTable& table) {
+  if (std::find(tables_.begin(), tables_.end(), &table) == tables_.end()) tables_.push_back(&table);
+  return HandleFor(&table);
+}
+
+const ResourceTable* ResourceStore::TableOf(HMODULE module) const {
+  if (module == nullptr) return program_;
+  auto it = std::find(tables_.begin(), tables_.end(), reinterpret_cast<const ResourceTable*>(module));
+  return it == tables_.end() ? nullptr : *it;
+}
+
+const ResourceEntry* ResourceStore::Find(HMODULE module, ResourceKey type, ResourceKey name) const {
+  const ResourceTable* table = TableOf(module);
+  if (table == nullptr) return nullptr;
+  for (std::size_t i = 0; i < table->count; ++i) {
+    const ResourceEntry& entry = table->entries[i];
+    if (Matches(entry.typeName, entry.typeId, type) && Matches(entry.name, entry.id, name)) return &entry;
+  }
+  return nullptr;
+}
 
 }  // namespace handheld

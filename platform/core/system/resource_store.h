@@ -1,9 +1,23 @@
-// The program's resources: the table linked into the program, looked up by type and name.
+// The program's resources: the tables linked into the program, looked up by type and name.
 #pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "handheld/resource_table.h"
+#include "handheld/types.h"
 
 namespace handheld {
 
 class Device;
+
+// A type or a name as the game passes it: a number, or a string.
+struct ResourceKey {
+  const char16_t* text = nullptr;  // null: the key is `id`
+  std::uint16_t id = 0;
+  // MAKEINTRESOURCE values become numbers; "#123" becomes 123.
+  static ResourceKey From(LPCWSTR key);
+};
 
 class ResourceStore {
  public:
@@ -12,8 +26,19 @@ class ResourceStore {
   ResourceStore(const ResourceStore&) = delete;
   ResourceStore& operator=(const ResourceStore&) = delete;
 
+  HINSTANCE ProgramInstance() const;
+  HMODULE ModuleHandle(const ResourceTable& table);
+
+  // The table a handle stands for: the program's for null, nothing for a handle that
+  // stands for no table.
+  const ResourceTable* TableOf(HMODULE module) const;
+
+  const ResourceEntry* Find(HMODULE module, ResourceKey type, ResourceKey name) const;
+
  private:
-  Device& device_;
+  ResourceTable empty_{nullptr, 0};
+  const ResourceTable* program_;
+  std::vector<const ResourceTable*> tables_;
 };
 
 }  // namespace handheld

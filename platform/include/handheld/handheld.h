@@ -4,6 +4,7 @@
 #include "handheld/types.h"
 #include "handheld/window.h"
 #include "handheld/clock.h"
+#include "handheld/handles.h"
 #include "handheld/files.h"
 #include "handheld/registry.h"
 #include "handheld/resources.h"

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/system/registry_file.h"
+#include "handheld/registry.h"
+#include "support/headless_device.h"
+#include "uncreatable_folder.h"
+
+namespace handheld {
+namespace {
+
+namespace fs = std::filesystem;
+
+DWORD Dword(HKEY key, const WCHAR* name, LONG* status = nullptr) {
+  DWORD value = 0xDEADBEEF;
+  DWORD size = sizeof(value);
+  DWORD type = 0;
+  LONG result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+  if (status != nullptr) *status = result;
+  if (result == ERROR_SUCCESS) {
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(size, 4u);
+  }
+  return value;
+}
+
+void SetDword(HKEY key, const WCHAR* name, DWORD value) {
+  EXPECT_EQ(RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4), ERROR_SUCCESS);
+}
+
+HKEY OpenGalleryKey(DWORD* disposition = nullptr) {
+  HKEY key = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Marnix\\Tumbalo", 0, nullptr, 0, 0, nullptr, &key,
+                            disposition),
+            ERROR_SUCCESS);
+  return key;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each test runs devices one after another on one data folder, as successive game runs.
+class RegistryTest : public ::testing::Test {
+ protected:
+  Options Folder() const {
+    Options options;
+    options.dataDir = data_.path().string();
+    return options;
+  }
+  fs::path File() const { return data_.path() / "registry.txt"; }
+  testing::TempDir data_;
+};
+
+TEST_F(RegistryTest, SettingsWrittenInOneRunAreReadInTheNext) {
+  {
+    testing::HeadlessDevice handheld(Folder());
+    DWORD disposition = 0;
+    HKEY key = OpenGalleryKey(&disposition);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    LONG status = ERROR_SUCCESS;
+    Dword(key, u"Level", &status);
+    EXPECT_EQ(status, ERROR_FILE_NOT_FOUND);
+    SetDword(key, u"Level", 2);
+    SetDword(key, u"Sound", 0);
+    SetDword(key, u"RPosition", 2);
+    SetDword(key, u"level", 3);  // names match without regard to case
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(handheld.device().log().Details("file").empty());
+  }
+  std::string text = ReadText(File());
+  EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n\"Level\"=dword:00000003\n"
+                      "\"Sound\"=dword:00000000\n\"RPosition\"=dword:00000002\n"),
+            std::string::npos)
+      << text;
+  EXPECT_FALSE(fs::exists(data_.path() / "registry.txt.tmp"));
+
+  testing::HeadlessDevice handheld(Folder());
+  DWORD disposition = 0;
+  HKEY key = OpenGalleryKey(&disposition);
+  EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+  EXPECT_EQ(Dword(key, u"LEVEL"), 3u);
+  EXPECT_EQ(Dword(key, u"RPosition"), 2u);
+  HKEY opened = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\MARNIX", 0, KEY_READ, &opened), ERROR_SUCCESS);
+  EXPECT_EQ(RegOpenKeyExW(opened, u"Tumbalo", 0, KEY_READ, &opened), ERROR_SUCCESS);
+  EXPECT_EQ(Dword(opened, u"Sound"), 0u);
+  RegCloseKey(opened);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, EveryKindOfValueReadsBackExactly) {
+  const std::vector<BYTE> text = {'T', 0, 'u', 0, 0, 0};                 // a plain REG_SZ
+  const std::vector<BYTE> unterminated = {'a', 0, 'b', 0};               // a REG_SZ without its NUL
+  const std::vector<BYTE> odd = {'a', 0, 'b'};                           // and one cut short
+  const std::vector<BYTE> tricky = {'"', 0, '\\', 0, '\n', 0, 0x00, 0xD8, 0xE9, 0, 0, 0};  // quote, newline, lone surrogate
+  const std::vector<BYTE> binary = {0, 1, 0xFF};
+  const struct {
+    const WCHAR* name;
+    DWORD type;
+    std::vector<BYTE> data;
+  } values[] = {
+      {u"Title", REG_SZ, text},        {u"Cut", REG_SZ, unterminated}, {u"Odd", REG_SZ, odd},
+      {u"Tricky", REG_SZ, tricky},     {u"Blob", REG_BINARY, binary},  {u"Empty", REG_BINARY, {}},
+      {u"Short", REG_DWORD, {1, 2}},   {u"Other", 0x1234, {9}},        {nullptr, REG_DWORD, {7, 0, 0, 0}},
+      {u"Quote\"d\\\tname", REG_SZ, text},
+  };
+  {
+    testing::HeadlessDevice handheld(Folder());
+    HKEY key = OpenGalleryKey();
+    for (const auto& v : values) {
+      EXPECT_EQ(RegSetValueExW(key, v.name, 0, v.type, v.data.data(), static_cast<DWORD>(v.data.size())),
+                ERROR_SUCCESS);
+    }
+    // Values may sit on a root too.
+    SetDword(HKEY_CURRENT_USER, u"AtTheRoot", 5);
+    RegCloseKey(key);
+  }
+  EXPECT_NE(ReadText(File()).find("\"Title\"=\"Tu\""), std::string::npos) << ReadText(File());
+
+  testing::HeadlessDevice handheld(Folder());
+  HKEY key = OpenGalleryKey();
+  for (const auto& v : values) {
+    DWORD type = 0;
+    DWORD size = 0;
+    ASSERT_EQ(RegQueryValueExW(key, v.name, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    std::vector<BYTE> back(size);
+    ASSERT_EQ(RegQueryValueExW(key, v.name, nullptr, &type, back.data(), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, v.type);
+    EXPECT_EQ(back, v.data);
+  }
+  EXPECT_EQ(Dword(HKEY_CURRENT_USER, u"AtTheRoot"), 5u);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, QueriesReportSizesMissesAndBadHandles) {
+  testing::HeadlessDevice handheld(Folder());
+  HKEY key = OpenGalleryKey();
+  const BYTE text[] = {'a', 0, 'b', 0, 'c', 0, 0, 0};
+  RegSetValueExW(key, u"Name", 0, REG_SZ, text, sizeof(text));
+
+  DWORD size = 0;
+  DWORD type = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 8u);
+  EXPECT_EQ(type, REG_SZ);
+  BYTE small[4] = {1, 1, 1, 1};
+  size = sizeof(small);
+  EXPECT_EQ(RegQueryValueExW(key, u"Name", nullptr, nullptr, small, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 8u);
+  EXPECT_EQ(small[0], 1);
+  EXPECT_EQ(RegQueryValueExW(key, u"Name", nullptr, nullptr, small, nullptr), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegDeleteValueW(key, u"NAME"), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(key, u"Name", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteValueW(key, u"Name"), ERROR_FILE_NOT_FOUND);
+
+  HKEY other = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Nobody", 0, 0, &other), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(other, nullptr);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"\\Software", 0, 0, &other), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\\\x", 0, nullptr, 0, 0, nullptr, &other, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Bad\nName", 0, nullptr, 0, 0, nullptr, &other, nullptr),
+            ERROR_INVALID_PARAMETER);
+  HKEY bogus = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x4242));
+  EXPECT_EQ(RegQueryValueExW(bogus, u"Name", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegSetValueExW(bogus, u"Name", 0, REG_SZ, text, 2), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegOpenKeyExW(bogus, u"x", 0, 0, &other), ERROR_INVALID_HANDLE);
+  RegCloseKey(key);
+  EXPECT_EQ(RegSetValueExW(key, u"Name", 0, REG_SZ, text, 2), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, ACorruptFileReadsAsEmptyAndIsRewrittenWholeAtTheNextChange) {
+  const std::string corrupt[] = {
+      "\"Level\"=dword:00000002\n",                                          // a value outside any key
+      "[HKEY_NOWHERE\\x]\n",                                                 // no such root
+      "[HKEY_CURRENT_USER\\]\n",                                             // an empty name
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=dword:0000002\n",                  // seven digits
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=dword:0000000g\n",
+      "[HKEY_CURRENT_USER\\x]\n\"Level=dword:00000002\n",                   // unterminated name
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=\"text\n",
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=hex(zz):01\n",
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=hex:1,02\n",
+      "[HKEY_CURRENT_USER\\x]\n\"Level\"=\"bad \xC0\x80 utf-8\"\n",
+      "[HKEY_CURRENT_USER\\x]\n\"\"=dword:00000002\n",
+      "[HKEY_CURRENT_USER\\x]\nLevel=2\n",
+      std::string("\0\0\0\xFF", 4),
+      "[HKEY_CURRENT_USER\\x]\n; padding past the size limit\n" + std::string(RegistryData::kMaxFileBytes, ';'),
+  };
+  for (const std::string& text : corrupt) {
+    fs::remove(File());
+    // The bad part first, then a well-formed key that must not survive it.
+    std::ofstream(File(), std::ios::binary) << text << "\n[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n"
+                                                       "\"Level\"=dword:00000003\n";
+    testing::HeadlessDevice handheld(Folder());
+    ::testing::internal::CaptureStderr();
+    HKEY key = OpenGalleryKey();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be read"), std::string::npos) << text.substr(0, 80);
+    LONG status = ERROR_SUCCESS;
+    Dword(key, u"Level", &status);
+    EXPECT_EQ(status, ERROR_FILE_NOT_FOUND) << text.substr(0, 80);
+    SetDword(key, u"Sound", 1);
+    RegCloseKey(key);
+    auto reread = RegistryData::Parse(ReadText(File()));
+    ASSERT_TRUE(reread.has_value()) << text.substr(0, 80);
+    EXPECT_EQ(ReadText(File()).find("Level"), std::string::npos);
+  }
+}
+
+TEST(RegistryWithoutAFolder, KeepsChangesForTheRun) {
+  testing::TempDir scratch;
+  testing::HeadlessDevice handheld(testing::WithUncreatableDataFolder(scratch));
+  ::testing::internal::CaptureStderr();
+  HKEY key = OpenGalleryKey();
+  SetDword(key, u"Level", 1);
+  EXPECT_EQ(Dword(key, u"Level"), 1u);
+  RegCloseKey(key);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot create the data folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace handheld
