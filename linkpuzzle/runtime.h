@@ -4,7 +4,6 @@
 
 #include "handheld/clock.h"
 #include "handheld/crt.h"
-#include "linkpuzzle/interim_runtime.h"
 
 namespace conduo {
 using handheld::crt::rand;
