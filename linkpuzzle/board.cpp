@@ -1,6 +1,7 @@
 #include "linkpuzzle/board.h"
 
 #include "linkpuzzle/demo.h"
+#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/game_state.h"
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_painter.h"
@@ -66,7 +67,8 @@ void LoadLevel(int mission, int level) {
 }
 
 void ShiftPieceQueue() {
-  Painter().StartQueueSlide();
+  Painter().PrepareQueueSlide();
+  queueSlideAnimation.Start(kQueueSlideX, kQueueY);
   for (int i = kCurrentPiece; i > 0; --i) pieceQueue[static_cast<std::size_t>(i)] = pieceQueue[static_cast<std::size_t>(i - 1)];
   // The demonstration game takes its pieces from its list, but the generator moves on
   // all the same, so that the demonstration leaves the same random numbers behind.

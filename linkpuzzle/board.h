@@ -61,6 +61,10 @@ inline constexpr std::int32_t kChangeLeft = 2000;
 inline constexpr int kQueueLength = 5;
 inline constexpr int kCurrentPiece = kQueueLength - 1;
 extern std::array<std::int32_t, kQueueLength> pieceQueue;
+// On screen the queue stands in a row at y 6, q0 at x 0 to q4 at x 96; the slide starts
+// where q0 stands.
+inline constexpr int kQueueY = 6;
+inline constexpr int kQueueSlideX = 0;
 
 extern CellPos sourceCell;
 extern CellPos destinationCell;

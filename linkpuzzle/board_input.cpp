@@ -1,6 +1,7 @@
 #include "linkpuzzle/board_input.h"
 
 #include "linkpuzzle/board.h"
+#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/input_lock.h"
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_painter.h"
@@ -30,7 +31,7 @@ void LayCurrentPiece(CellPos cell) {
   } else {
     painter.PlaySound(SoundReplace, false);
     LockInput(kReplaceLockMs);
-    painter.StartExplosion(CellLeft(cell.column), CellTop(cell.row));
+    explosionAnimation.Start(CellLeft(cell.column), CellTop(cell.row));
     kind = pieceQueue[kCurrentPiece];
     ShiftPieceQueue();
     linkCount = TracePath(pathTrace);

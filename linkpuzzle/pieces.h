@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace conduo {
 
@@ -113,6 +114,15 @@ constexpr bool IsTunnelEnd(std::int32_t k) { return IsTunnelA(k) || IsTunnelB(k)
 constexpr bool IsPortal(std::int32_t k) { return k >= KindPortalColumn9 && k <= KindPortalRow0; }
 // Sources and valves hold the flow eight times longer.
 constexpr bool IsSlowCell(std::int32_t k) { return k >= KindValveHorizontal && k <= KindSourceDown; }
+
+// The theme's tile strips hold one 24-pixel tile for each kind 0 to 26; a kind without
+// a tile (the portals, or a value that is no kind) shows the background instead.
+inline constexpr int kTileCount = 27;
+inline constexpr int kTileSize = 24;
+constexpr std::optional<int> TileStripX(std::int32_t kind) {
+  if (kind < 0 || kind >= kTileCount) return std::nullopt;
+  return kind * kTileSize;
+}
 
 // Links a level must reach, by record index (10 x mission + level - 1).
 inline constexpr int kLevelCount = 40;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "linkpuzzle/frame_animation.h"
+
 namespace conduo {
 
 // A rectangle of the window to repaint: left, top, right, bottom (right and bottom
@@ -13,6 +15,9 @@ struct RepaintArea {
   std::int32_t left, top, right, bottom;
   friend bool operator==(const RepaintArea&, const RepaintArea&) = default;
 };
+
+// The strips the play screen animates.
+enum class AnimationStrip { Explosion, QueueSlide };
 
 // WAVE resources the rules play.
 enum SoundId : int {
@@ -55,13 +60,15 @@ class PlayPainter {
   // The demonstration game's hint of a script step (nothing for steps without one).
   virtual void DrawHint(int /*step*/) {}
 
-  // The explosion over a replaced piece, at the cell's top-left pixel.
-  virtual void StartExplosion(int /*x*/, int /*y*/) {}
-  // Called just before the queue moves on: the strip takes q3 to q0 and starts sliding.
-  virtual void StartQueueSlide() {}
-  // One tick of each strip animation (each ends by redrawing what lies under it).
-  virtual void AnimateExplosion() {}
-  virtual void AnimateQueueSlide() {}
+  // Called just before the queue moves on: the queue strip takes the tiles of q3 to q0
+  // and the current piece's place turns black, ready for the slide.
+  virtual void PrepareQueueSlide() {}
+  // One frame of a strip animation.
+  virtual void DrawStripFrame(AnimationStrip /*strip*/, const StripFrame& /*frame*/) {}
+  // The five queue tiles in their places.
+  virtual void DrawQueueTiles() {}
+  // Fills an area of the screen with black.
+  virtual void FillBlack(const RepaintArea& /*area*/) {}
 
   // The best link count of the challenge score table, read from the save file.
   virtual std::int32_t BestChallengeLinks() { return 0; }

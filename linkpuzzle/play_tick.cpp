@@ -6,6 +6,7 @@
 #include "linkpuzzle/challenge.h"
 #include "linkpuzzle/demo.h"
 #include "linkpuzzle/flow.h"
+#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/game_state.h"
 #include "linkpuzzle/input_lock.h"
 #include "linkpuzzle/path_trace.h"
@@ -31,6 +32,13 @@ constexpr RepaintArea kReadyBannerArea{0, 130, 240, 170};
 constexpr RepaintArea kBannerRemovalArea{60, 130, 180, 168};
 constexpr RepaintArea kGameOverLetterArea{42, 130, 234, 154};
 constexpr RepaintArea kResultLineArea{22, 65, 218, 235};
+constexpr RepaintArea kQueueEntryArea{0, 6, 24, 30};
+
+// A theme's pictures come with the play animations set up afresh.
+void LoadThemeGraphics(int theme) {
+  InitPlayAnimations();
+  Painter().LoadTheme(theme);
+}
 
 // Ticks per cell never reach 0, since the painter divides by them.
 std::int32_t CellTicks(std::int64_t ticks) { return static_cast<std::int32_t>(std::max<std::int64_t>(ticks, 1)); }
@@ -54,7 +62,7 @@ void SetupMissionLevel() {
     std::int32_t missionsPlayed = levelCounter / kLevelsPerMission;
     ticksPerCell = CellTicks(static_cast<std::int64_t>(ticksPerSecond) * (8 - missionsPlayed) / 2);
     countdown = kFirstMissionCountdownMs - kCountdownStepPerMissionMs * missionsPlayed;
-    Painter().LoadTheme(currentMission);
+    LoadThemeGraphics(currentMission);
   }
   std::int32_t n = levelCounter;
   ++levelCounter;
@@ -158,7 +166,7 @@ void SetupLevel() {
       ticksPerCell = CellTicks(5LL * ticksPerSecond / 2);
       countdown = kChallengeCountdownMs;
       need = Painter().BestChallengeLinks();
-      Painter().LoadTheme(rand() % 4);
+      LoadThemeGraphics(rand() % 4);
       GenerateChallengeLevel();
       break;
     case StateHowToPlay:
@@ -167,7 +175,7 @@ void SetupLevel() {
       ticksPerCell = CellTicks(5LL * ticksPerSecond / 2);
       countdown = kDemoCountdownMs;
       need = kDemoNeed;
-      Painter().LoadTheme(kDemoTheme);
+      LoadThemeGraphics(kDemoTheme);
       LoadLevel(0, 1);
       break;
     default:
@@ -237,8 +245,19 @@ void RunPlayingTick() {
     flowRunning = 1;
   }
   if (flowSubTick % HalfSecondTicks() == 0) painter.DrawPathEnd();
-  painter.AnimateExplosion();
-  painter.AnimateQueueSlide();
+  if (explosionAnimation.running != 0) {
+    if (auto frame = explosionAnimation.Draw()) painter.DrawStripFrame(AnimationStrip::Explosion, *frame);
+    if (explosionAnimation.TakeFinished()) {
+      painter.DrawCell(ExplosionColumn(), ExplosionRow());
+      painter.DrawCursor();
+    }
+  }
+  if (queueSlideAnimation.running != 0) {
+    painter.FillBlack(kQueueEntryArea);
+    // The strip holds one picture: every frame is drawn from its first column.
+    if (auto frame = queueSlideAnimation.DrawFixed(0)) painter.DrawStripFrame(AnimationStrip::QueueSlide, *frame);
+    if (queueSlideAnimation.TakeFinished()) painter.DrawQueueTiles();
+  }
   if (fastForward != 0) {
     if (flowRunning != 0) {
       flowSubTick += kFastForwardExtraProgress;

@@ -3,6 +3,7 @@
 #include "conduo_fixture.h"
 #include "linkpuzzle/board.h"
 #include "linkpuzzle/board_input.h"
+#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/input_lock.h"
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_state.h"
@@ -73,7 +74,8 @@ TEST_F(BoardInputTest, ReplacingCostsAndOnlyRegainedLinksScoreAgain) {
   EXPECT_EQ(linkCount, 0);
   EXPECT_EQ(score, 1700);
   EXPECT_TRUE(painter.Saw("sound 109"));
-  EXPECT_TRUE(painter.Saw("explosion 72 120"));
+  EXPECT_EQ(explosionAnimation.originX, 72);
+  EXPECT_EQ(explosionAnimation.originY, 120);
 
   // Mending it wins back both links, since the lower count became the reference.
   LayAt(3, 4, KindStraightHorizontal);

@@ -94,3 +94,19 @@ TEST_F(BoardTest, DemonstrationQueueTakesItsListYetDrawsAllTheSame) {
 
 }  // namespace
 }  // namespace conduo::testing
+
+namespace conduo::testing {
+namespace {
+
+TEST_F(BoardTest, KindsWithoutATileShowTheBackground) {
+  EXPECT_EQ(TileStripX(KindEmpty), 0);
+  EXPECT_EQ(TileStripX(KindCross), 7 * 24);
+  EXPECT_EQ(TileStripX(KindTunnelBDown), 26 * 24);  // the last tile of the 648-pixel strip
+  for (std::int32_t kind : std::initializer_list<std::int32_t>{27, KindPortalColumn9, KindPortalRow0,
+                                                              kCrossPassedHorizontally, -1}) {
+    EXPECT_FALSE(TileStripX(kind).has_value()) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace conduo::testing

@@ -7,6 +7,7 @@
 #include "linkpuzzle/board_input.h"
 #include "linkpuzzle/demo.h"
 #include "linkpuzzle/flow.h"
+#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/game_state.h"
 #include "linkpuzzle/input_lock.h"
 #include "linkpuzzle/path_trace.h"
@@ -21,6 +22,16 @@ void RecordingPainter::PlaySound(int waveId, bool noStop) {
 void RecordingPainter::Repaint(const RepaintArea& area) {
   Add("repaint " + std::to_string(area.left) + " " + std::to_string(area.top) + " " + std::to_string(area.right) +
       " " + std::to_string(area.bottom));
+}
+
+void RecordingPainter::DrawStripFrame(AnimationStrip strip, const StripFrame& frame) {
+  Add(std::string(strip == AnimationStrip::Explosion ? "explosion" : "slide") + " frame " +
+      std::to_string(frame.sourceX) + " " + Pos(frame.x, frame.y));
+}
+
+void RecordingPainter::FillBlack(const RepaintArea& area) {
+  Add("black " + std::to_string(area.left) + " " + std::to_string(area.top) + " " + std::to_string(area.right) + " " +
+      std::to_string(area.bottom));
 }
 
 bool RecordingPainter::Saw(std::string_view call) const { return Count(call) > 0; }
@@ -48,6 +59,7 @@ void ConduoTest::SetUp() {
   tableKind = MissionTables;
   demoListPosition = demoScriptStep = demoStepTimer = demoLeaveRequest = demoReturnState = 0;
   inputLock = {};
+  InitPlayAnimations();
   gameState = StatePlayMission;
   stateTick = flowSubTick = 0;
   SetTicksPerSecond(100);

@@ -15,7 +15,8 @@
 namespace conduo::testing {
 
 // Records every call as a short line, e.g. "sound 108", "repaint 0 130 240 170",
-// "cell 3 4", "flow 3 4", "theme 2".
+// "cell 3 4", "flow 3 4", "theme 2", "explosion frame 48 72 120" (source x, then the
+// place), "slide frame 0 3 6".
 class RecordingPainter : public PlayPainter {
  public:
   void PlaySound(int waveId, bool noStop) override;
@@ -34,8 +35,10 @@ class RecordingPainter : public PlayPainter {
   void DrawScore() override { Add("score"); }
   void DrawStartEndLabels() override { Add("labels"); }
   void DrawHint(int step) override { Add("hint " + std::to_string(step)); }
-  void StartExplosion(int x, int y) override { Add("explosion " + Pos(x, y)); }
-  void StartQueueSlide() override { Add("queue slide"); }
+  void PrepareQueueSlide() override { Add("queue slide"); }
+  void DrawStripFrame(AnimationStrip strip, const StripFrame& frame) override;
+  void DrawQueueTiles() override { Add("queue tiles"); }
+  void FillBlack(const RepaintArea& area) override;
   std::int32_t BestChallengeLinks() override { return bestChallengeLinks; }
 
   bool Saw(std::string_view call) const;
