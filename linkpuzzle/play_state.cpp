@@ -41,12 +41,20 @@ void AddScore(std::int32_t amount) {
   if (score < 0) score = 0;
 }
 
-void SetTicksPerSecond(std::int32_t measured) { ticksPerSecond = std::max(measured, kMinTicksPerSecond); }
+namespace {
+// Eight seconds' worth of ticks, the longest phase counted, must still fit.
+constexpr std::int64_t kMaxTicksPerSecond = INT32_MAX / 16;
+
+std::int32_t SaneRate(std::int64_t rate) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(rate, kMinTicksPerSecond, kMaxTicksPerSecond));
+}
+}  // namespace
+
+void SetTicksPerSecond(std::int32_t measured) { ticksPerSecond = SaneRate(measured); }
 
 std::int32_t MeasureTicksPerSecond(std::int32_t ticks, std::uint32_t elapsedMs) {
   if (elapsedMs == 0) return kMinTicksPerSecond;
-  std::int64_t rate = static_cast<std::int64_t>(ticks) * 1000 / elapsedMs;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(rate, kMinTicksPerSecond, INT32_MAX / 16));
+  return SaneRate(static_cast<std::int64_t>(ticks) * 1000 / elapsedMs);
 }
 
 int SafeMission(std::int32_t mission) { return std::clamp(mission, 0, kMissionCount - 1); }

@@ -12,6 +12,7 @@
 #include "linkpuzzle/input_lock.h"
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_state.h"
+#include "linkpuzzle/play_tick.h"
 
 namespace conduo::testing {
 
@@ -92,6 +93,18 @@ void ConduoTest::SetBoard(const std::vector<std::string_view>& rows) {
   tunnelOffsetB = {-tunnelOffsetA.column, -tunnelOffsetA.row};
   PlaceCursorAtSource();
   linkCount = previousLinks = TracePath(pathTrace);
+}
+
+void ConduoTest::PlayTicks(int count) {
+  for (int i = 0; i < count; ++i) {
+    Wait(10);
+    PlayTick();
+  }
+}
+
+void ConduoTest::PlayUntilPlayBegins() {
+  for (int i = 0; i < 100000 && stateTick < 8 * ticksPerSecond; ++i) PlayTicks();
+  ASSERT_GE(stateTick, 8 * ticksPerSecond);
 }
 
 void ConduoTest::TapCell(int column, int row) { OnBoardTap(24 * column + 12, 24 * row + 36); }

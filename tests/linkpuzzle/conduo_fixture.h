@@ -64,6 +64,10 @@ class ConduoTest : public handheld::testing::HeadlessDeviceTest {
   void SetBoard(const std::vector<std::string_view>& rows);
   // Moves the device clock on.
   void Wait(int milliseconds) { backend().Advance(static_cast<std::uint64_t>(milliseconds)); }
+  // Timer ticks of the play states, 10 ms apart.
+  void PlayTicks(int count = 1);
+  // Plays the intro of a level of the current state up to the tick play begins.
+  void PlayUntilPlayBegins();
   // A tap in the middle of a cell.
   void TapCell(int column, int row);
   // Lays the current piece on a cell: a tap to move the cursor there, a second to lay,

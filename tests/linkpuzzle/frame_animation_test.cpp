@@ -35,16 +35,10 @@ TEST_F(FrameAnimationTest, FrameFollowsTheClockAndTheEndIsReportedOnce) {
 
 TEST_F(FrameAnimationTest, PlayTickSlidesTheQueueFromItsOnlyPicture) {
   ChangeState(StatePlayMission);
-  while (stateTick < 8 * ticksPerSecond) {
-    Wait(10);
-    PlayTick();
-  }
+  PlayUntilPlayBegins();
   painter.Clear();
   ShiftPieceQueue();
-  for (int i = 0; i < 45; ++i) {
-    Wait(10);
-    PlayTick();
-  }
+  PlayTicks(45);
   std::vector<std::string> expected;
   for (int frame = 0; frame < 8; ++frame) expected.push_back("slide frame 0 " + std::to_string(3 * frame) + " 6");
   // Every frame comes from the strip's first column, 3 pixels further right each time.
@@ -59,16 +53,10 @@ TEST_F(FrameAnimationTest, PlayTickSlidesTheQueueFromItsOnlyPicture) {
 
 TEST_F(FrameAnimationTest, ExplosionRunsAcrossItsStripThenRedrawsTheCell) {
   ChangeState(StatePlayMission);
-  while (stateTick < 8 * ticksPerSecond) {
-    Wait(10);
-    PlayTick();
-  }
+  PlayUntilPlayBegins();
   explosionAnimation.Start(24 * 5, 24 * 3 + 24);
   painter.Clear();
-  for (int i = 0; i < 90; ++i) {
-    Wait(10);
-    PlayTick();
-  }
+  PlayTicks(90);
   std::vector<std::string> seen;
   for (const std::string& call : painter.calls) {
     if (call.rfind("explosion frame", 0) == 0 && (seen.empty() || seen.back() != call)) seen.push_back(call);

@@ -146,8 +146,7 @@ class SolutionReplay : public ConduoTest {
 
     bool pressedFastForward = false;
     for (int tick = 0; tick < 100000 && outcome == OutcomePlaying; ++tick) {
-      Wait(10);
-      PlayTick();
+      PlayTicks();
       if (stateTick < 8 * ticksPerSecond || tick % 25 != 0 || IsInputLocked()) continue;
       if (IsDestination(pathTrace.lastKind)) {
         if (!pressedFastForward) OnBoardTap(kFastForwardLeft + 1, kFastForwardTop + 1);
@@ -177,8 +176,7 @@ class SolutionReplay : public ConduoTest {
         << "solution pieces off the path";
     // The result, then the screen after it: never the best scores of a lost game.
     for (int tick = 0; tick < 2000 && gameState == StatePlayMission && stateTick != 0; ++tick) {
-      Wait(10);
-      PlayTick();
+      PlayTicks();
       if (!IsInputLocked() && introCounter > 9 * HalfSecondTicks()) TapCell(4, 4);
     }
     EXPECT_NE(gameState, StateBestScores);

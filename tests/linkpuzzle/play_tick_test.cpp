@@ -19,11 +19,7 @@ namespace {
 
 class PlayTickTest : public ConduoTest {
  protected:
-  // One timer tick, 10 ms after the last.
-  void Tick() {
-    Wait(10);
-    PlayTick();
-  }
+  void Tick() { PlayTicks(); }
   // Ticks until `done` holds; false if it never did within `limit` ticks.
   bool TickUntil(const std::function<bool()>& done, int limit = 100000) {
     for (int i = 0; i < limit; ++i) {
@@ -32,10 +28,7 @@ class PlayTickTest : public ConduoTest {
     }
     return done();
   }
-  // Runs the intro of a level of the current state and stops when play begins.
-  void PlayIntro() {
-    ASSERT_TRUE(TickUntil([] { return stateTick >= 8 * ticksPerSecond; }));
-  }
+  void PlayIntro() { PlayUntilPlayBegins(); }
   // The first level's straight run of seven links: (3, 4) down, along row 5, up into
   // the destination from (6, 4).
   void LaySevenLinkPath() {
