@@ -282,21 +282,24 @@ const LevelSource& Find(const std::vector<LevelSource>& all, int mission, int le
   std::exit(1);
 }
 
-// The longest connection found by repeated searches of rising length.
+// How far past its need a level stretches: the longest of a few lengths past the need
+// that the search reaches within a small budget (a rough measure of the room a level
+// leaves the player).
 int Stretch(const std::vector<std::string>& files, int mission, int levelNumber) {
   auto all = ReadAll(files);
   const LevelSource& level = Find(all, mission, levelNumber);
-  int best = 0;
-  for (int want = level.need / 2;; ++want) {
+  int best = -1;
+  for (int extra : {0, 2, 4, 6, 8, 10, 15, 20}) {
     bool found = false;
-    for (unsigned attempt = 0; attempt < 30 && !found; ++attempt) {
-      Solver solver(level, want, want + 6, attempt);
-      found = solver.Solve(300000);
+    for (unsigned attempt = 0; attempt < 8 && !found; ++attempt) {
+      Solver solver(level, level.need + extra, level.need + extra + 4, attempt);
+      found = solver.Solve(200000);
     }
     if (!found) break;
-    best = want;
+    best = extra;
   }
-  std::printf("m%d l%d need %d: longest found %d\n", mission, levelNumber, level.need, best);
+  std::printf("m%d l%2d need %2d: reaches need + %d%s\n", mission, levelNumber, level.need, best,
+              best == 20 ? " or more" : "");
   return 0;
 }
 
