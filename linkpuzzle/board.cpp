@@ -1,5 +1,7 @@
 #include "linkpuzzle/board.h"
 
+#include <algorithm>
+
 #include "linkpuzzle/demo.h"
 #include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/game_state.h"
@@ -69,7 +71,7 @@ void LoadLevel(int mission, int level) {
 void ShiftPieceQueue() {
   Painter().PrepareQueueSlide();
   queueSlideAnimation.Start(kQueueSlideX, kQueueY);
-  for (int i = kCurrentPiece; i > 0; --i) pieceQueue[static_cast<std::size_t>(i)] = pieceQueue[static_cast<std::size_t>(i - 1)];
+  std::copy_backward(pieceQueue.begin(), pieceQueue.end() - 1, pieceQueue.end());
   // The demonstration game takes its pieces from its list, but the generator moves on
   // all the same, so that the demonstration leaves the same random numbers behind.
   std::int32_t drawn = rand() % 7 + 1;

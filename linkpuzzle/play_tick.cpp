@@ -44,7 +44,9 @@ void LoadThemeGraphics(int theme) {
 std::int32_t CellTicks(std::int64_t ticks) { return static_cast<std::int32_t>(std::max<std::int64_t>(ticks, 1)); }
 
 void SetupMissionLevel() {
-  if (levelCounter == 0 && std::none_of(missionPlayed.begin(), missionPlayed.end(), [](std::int32_t f) { return f != 0; })) {
+  bool anyMissionPlayed =
+      std::any_of(missionPlayed.begin(), missionPlayed.end(), [](std::int32_t f) { return f != 0; });
+  if (levelCounter == 0 && !anyMissionPlayed) {
     score = 0;
     linksTotal = 0;
   }
@@ -150,7 +152,8 @@ void SetupLevel() {
   ClearGrids();
   for (std::int32_t& piece : pieceQueue) piece = rand() % 7 + 1;
   if (gameState == StateHowToPlay) {
-    for (int i = 0; i < kQueueLength; ++i) pieceQueue[static_cast<std::size_t>(kCurrentPiece - i)] = kDemoPieces[static_cast<std::size_t>(i)];
+    // The list's first piece is the current one.
+    std::reverse_copy(kDemoPieces.begin(), kDemoPieces.begin() + kQueueLength, pieceQueue.begin());
   }
   continueRequest = flowRunning = fastForward = 0;
   linkCount = previousLinks = linksGained = flowCells = 0;

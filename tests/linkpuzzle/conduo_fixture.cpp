@@ -80,7 +80,9 @@ void ConduoTest::SetBoard(const std::vector<std::string_view>& rows) {
   ASSERT_TRUE(levels::ParseMission(text, 0, parsed, error)) << error;
   const levels::LevelSource& level = parsed.front();
   ClearGrids();
-  for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i] = level.layout[i] != 0 ? level.layout[i] : level.solution[i];
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    pieces[i] = level.layout[i] != 0 ? level.layout[i] : level.solution[i];
+  }
   LevelRecord record = levels::ToRecord(level);
   for (int row = 0; row < kGridSize; ++row) {
     for (int column = 0; column < kGridSize; ++column) {

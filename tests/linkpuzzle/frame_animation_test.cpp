@@ -62,7 +62,9 @@ TEST_F(FrameAnimationTest, ExplosionRunsAcrossItsStripThenRedrawsTheCell) {
     if (call.rfind("explosion frame", 0) == 0 && (seen.empty() || seen.back() != call)) seen.push_back(call);
   }
   std::vector<std::string> expected;
-  for (int frame = 0; frame < 8; ++frame) expected.push_back("explosion frame " + std::to_string(24 * frame) + " 120 96");
+  for (int frame = 0; frame < 8; ++frame) {
+    expected.push_back("explosion frame " + std::to_string(24 * frame) + " 120 96");
+  }
   EXPECT_EQ(seen, expected);
   auto done = std::find(painter.calls.begin(), painter.calls.end(), "cell 5 3");
   ASSERT_NE(done, painter.calls.end());

@@ -22,7 +22,8 @@ namespace {
 
 std::vector<levels::LevelSource> ReadLevelSources() {
   const std::string dir = CONDUO_LEVEL_DIR;
-  const char* files[] = {"/mission1_jungle.txt", "/mission2_road.txt", "/mission3_oil_field.txt", "/mission4_space.txt"};
+  const char* files[] = {"/mission1_jungle.txt", "/mission2_road.txt", "/mission3_oil_field.txt",
+                         "/mission4_space.txt"};
   std::vector<levels::LevelSource> all;
   for (int mission = 0; mission < kMissionCount; ++mission) {
     std::string error;

@@ -55,7 +55,8 @@ void WriteRecord(std::ostringstream& out, const LevelSource& level) {
   LevelRecord r = conduo::levels::ToRecord(level);
   out << "    // mission " << level.mission + 1 << " level " << level.level << ": " << level.title << "\n";
   out << "    {" << r.sourceColumn << ", " << r.sourceRow << ", " << r.destinationColumn << ", " << r.destinationRow
-      << ", " << r.tunnelAColumn << ", " << r.tunnelARow << ", " << r.tunnelBColumn << ", " << r.tunnelBRow << ",\n     {";
+      << ", " << r.tunnelAColumn << ", " << r.tunnelARow << ", " << r.tunnelBColumn << ", " << r.tunnelBRow
+      << ",\n     {";
   for (int i = 0; i < conduo::kGridSize * conduo::kGridSize; ++i) {
     if (i > 0) out << (i % conduo::kGridSize == 0 ? ",\n      " : ", ");
     out << static_cast<int>(r.cells[i]);

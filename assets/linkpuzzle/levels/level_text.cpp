@@ -154,8 +154,8 @@ bool ParseMission(std::string_view text, int mission, std::vector<LevelSource>& 
     for (int column = 0; column < kGridSize; ++column) {
       std::int32_t kind = KindOfToken(tokens[static_cast<std::size_t>(column)], column, row);
       if (kind < 0) {
-        error = At(lineNumber, "unknown cell \"" + std::string(tokens[static_cast<std::size_t>(column)]) + "\" in column " +
-                                   std::to_string(column));
+        std::string token(tokens[static_cast<std::size_t>(column)]);
+        error = At(lineNumber, "unknown cell \"" + token + "\" in column " + std::to_string(column));
         return false;
       }
       bool solutionPiece = IsPlayerPiece(kind);
@@ -215,7 +215,8 @@ std::string DrawLevel(const Grid& layout, const Grid* solution) {
   for (int row = 0; row < kGridSize; ++row) {
     for (int column = 0; column < kGridSize; ++column) {
       std::int32_t kind = conduo::At(layout, column, row);
-      if (solution != nullptr && conduo::At(*solution, column, row) != KindEmpty) kind = conduo::At(*solution, column, row);
+      std::int32_t solved = solution != nullptr ? conduo::At(*solution, column, row) : KindEmpty;
+      if (solved != KindEmpty) kind = solved;
       if (column > 0) text += ' ';
       text += TokenOfKind(kind);
     }
@@ -282,7 +283,8 @@ std::vector<std::string> CheckLevelRules(const LevelRecord& record) {
                                     here == CellPos{record.tunnelBColumn, record.tunnelBRow}));
       if (special) continue;
       if (OnBoard(column, row)) {
-        bool allowed = kind == KindEmpty || kind == KindValveHorizontal || kind == KindValveVertical || kind == KindRock;
+        bool allowed =
+            kind == KindEmpty || kind == KindValveHorizontal || kind == KindValveVertical || kind == KindRock;
         if (!allowed) problems.push_back(where + " holds kind " + std::to_string(kind) + " on the board");
         continue;
       }

@@ -82,7 +82,7 @@ StaticReplay Replay(const LevelSource& level) {
     TracePath(pathTrace);
   }
   result.links = pathTrace.links;
-  result.unused = static_cast<int>(std::count_if(remaining.begin(), remaining.end(), [](std::int32_t k) { return k != 0; }));
+  result.unused = static_cast<int>(std::count_if(remaining.begin(), remaining.end(), IsPlayerPiece));
   for (std::int32_t mark : tracedPath) result.crosses += mark == kCrossPassedBothWays ? 1 : 0;
   return result;
 }
@@ -233,7 +233,9 @@ class Solver {
       std::vector<CellPos> next;
       for (int i = 0; i < 4; ++i) next.push_back({cell.column + dc[i], cell.row + dr[i]});
       if (IsTunnelEnd(kind)) next.push_back(IsTunnelA(kind) ? tunnelB_ : tunnelA_);
-      if (kind == KindPortalColumn0 || kind == KindPortalColumn9) next.push_back({kGridSize - 1 - cell.column, cell.row});
+      if (kind == KindPortalColumn0 || kind == KindPortalColumn9) {
+        next.push_back({kGridSize - 1 - cell.column, cell.row});
+      }
       if (kind == KindPortalRow0 || kind == KindPortalRow9) next.push_back({cell.column, kGridSize - 1 - cell.row});
       for (CellPos n : next) {
         if (!InGrid(n.column, n.row)) continue;
@@ -350,6 +352,7 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == "stretch") {
     return Stretch(DefaultFiles(), std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
   }
-  std::fprintf(stderr, "usage: %s check [MISSION_FILE...] | solve MISSION LEVEL [TARGET] [SEED] | stretch MISSION LEVEL\n", argv[0]);
+  std::fprintf(stderr, "usage: %s check [FILE...] | solve MISSION LEVEL [TARGET] [SEED] | stretch MISSION LEVEL\n",
+               argv[0]);
   return 2;
 }
