@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
       if (painting.image.width != spec.width || painting.image.height != spec.height) {
         throw std::runtime_error(std::string(spec.file) + ": drawn at the wrong size");
       }
-      const toolkit::IndexedImage indexed = conduo_art::ToShared(painting.image, spec.drawn, painting.dither);
+      const toolkit::IndexedImage indexed = conduo_art::ToShared(painting.image, spec.drawn, painting.dither,
+                                                                     painting.originX, painting.originY);
       const std::string name(spec.file);
       toolkit::WriteFileIfChanged(out / name, toolkit::EncodePackedDib(indexed, conduo_art::SharedPalette()));
       toolkit::WritePng(previews / (name.substr(0, name.size() - 4) + ".png"), indexed, conduo_art::SharedPalette());

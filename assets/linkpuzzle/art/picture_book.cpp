@@ -25,17 +25,17 @@ Painting Paint(int id) {
     case 146: return {DigitFontStrip()};
     case 148: return {Intro(), true};
     case 172: return {FrontEndBackground(), true};
-    case 177: return {TitleMenu(), true};
+    case 177: return {TitleMenu(), true, 0, 212};
     case 190: return {GameOverLetters()};
     case 192: return {BigDigits()};
     case 193: return {FastForwardButton(true)};
     case 194: return {CapitalFontStrip()};
-    case 195: return {TitleLogo(), true};
+    case 195: return {TitleLogo(), true, 0, 24};
     case 196:
     case 197:
     case 198:
     case 199: return {MissionPicture(id - 196)};
-    case 201: return {TitleMenuLit(), true};
+    case 201: return {TitleMenuLit(), true, 51, 216};
     case 205: return {Banner()};
     case 228: return {SmallFontStrip()};
     case kIconId: return {Icon()};

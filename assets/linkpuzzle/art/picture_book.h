@@ -9,6 +9,8 @@ namespace conduo_art {
 struct Painting {
   RgbaImage image;
   bool dither = false;  // painted pictures with gradients; pixel art stays exact
+  int originX = 0;      // where the picture stands over the front-end background
+  int originY = 0;
 };
 
 // The picture of `id` (one of kPictures); throws std::out_of_range for another id.

@@ -14,7 +14,7 @@ namespace {
 using toolkit::Rgb;
 
 // The hues of the ramps: a middle colour each, from which every channel moves by 16 a step.
-constexpr std::array<Rgb, 13> kRampHues{{
+constexpr std::array<Rgb, 14> kRampHues{{
     {128, 128, 128},  // grey: metal, text, outlines
     {100, 110, 128},  // slate: steel, asphalt, hulls
     {208, 164, 104},  // sand: desert, wood, bamboo
@@ -28,6 +28,7 @@ constexpr std::array<Rgb, 13> kRampHues{{
     {40, 56, 136},    // navy: night sky, front end, space
     {136, 80, 200},   // violet: space, tunnels
     {176, 100, 72},   // canyon: rock, dirt
+    {80, 100, 48},    // moss: the jungle's floor
 }};
 
 std::uint8_t Clamp(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
@@ -45,7 +46,7 @@ toolkit::Palette Build() {
       if (c.r + c.g + c.b < 24) continue;  // next to black, which index 0 already is
       const int saturated = (c.r == 255) + (c.g == 255) + (c.b == 255);
       // A coloured ramp ends where it has washed out to white.
-      if (!grey && (saturated >= 2 || std::min({c.r, c.g, c.b}) >= 200)) continue;
+      if (!grey && (saturated >= 2 || std::min({c.r, c.g, c.b}) >= 176)) continue;
       add(c);
     }
   }
@@ -70,14 +71,26 @@ const toolkit::Palette& SharedPalette() {
   return palette;
 }
 
-toolkit::IndexedImage ToShared(const toolkit::RgbaImage& image, Drawn drawn, bool dither) {
+toolkit::IndexedImage ToShared(const toolkit::RgbaImage& image, Drawn drawn, bool dither, int originX,
+                               int originY) {
   if (drawn == Drawn::kWhole) {
     for (const toolkit::Rgba& p : image.pixels) {
       if (p.a < 128) throw std::runtime_error("a picture copied whole has a transparent pixel");
     }
   }
   const toolkit::PaletteRules rules{.key = toolkit::KeyColor::Exact(Rgb{0, 0, 0}), .keyIndex = 0};
-  return toolkit::Quantize(image, SharedPalette(), rules, {.dither = dither});
+  // The dither pattern repeats every 4 pixels: only the origin's remainder matters.
+  const int dx = dither ? originX % 4 : 0, dy = dither ? originY % 4 : 0;
+  toolkit::RgbaImage placed(image.width + dx, image.height + dy, toolkit::Rgba{1, 1, 1, 255});
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) placed.at(x + dx, y + dy) = image.at(x, y);
+  }
+  const toolkit::IndexedImage all = toolkit::Quantize(placed, SharedPalette(), rules, {.dither = dither});
+  toolkit::IndexedImage out(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) out.at(x, y) = all.at(x + dx, y + dy);
+  }
+  return out;
 }
 
 }  // namespace conduo_art

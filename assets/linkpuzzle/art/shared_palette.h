@@ -23,8 +23,11 @@ inline constexpr int kLastShadeEntry = 244;
 const toolkit::Palette& SharedPalette();
 
 // The picture in the shared table's indices: the nearest entry for every opaque pixel,
-// index 0 for every transparent one. Dithering smooths gradients of painted pictures.
+// index 0 for every transparent one. Dithering smooths gradients of painted pictures; its
+// pattern is laid as if the picture stood at (originX, originY) of the screen, so that a
+// picture cut from another dithers exactly as that one does where they show the same.
 // Throws std::runtime_error for a transparent pixel in a picture that is copied whole.
-toolkit::IndexedImage ToShared(const toolkit::RgbaImage& image, Drawn drawn, bool dither);
+toolkit::IndexedImage ToShared(const toolkit::RgbaImage& image, Drawn drawn, bool dither, int originX = 0,
+                               int originY = 0);
 
 }  // namespace conduo_art

@@ -180,8 +180,8 @@ Rgba PipePixel(const Look& look, const Tube& t, int x, int y, int sides, Rgb und
   Rgb c = WallShade(t, lit);
   if (atJoint) {
     if (look.skin == Skin::kBamboo) {
-      // A node: a dark band with a light line beside it.
-      c = a.edge < 2 ? toolkit::Mix(t.collar, c, 0.25) : t.light;
+      // A node: a light rim at the cut, a dark band behind it.
+      c = a.edge < 1.5 ? toolkit::Mix(t.light, c, 0.3) : toolkit::Mix(t.collar, c, 0.25);
     } else {
       c = toolkit::Mix(t.collar, c, look.skin == Skin::kGlass ? 0.2 : 0.45);
       if (lit > 0.8) c = t.shine;
