@@ -171,7 +171,8 @@ RgbaImage Intro() {
                       {.size = 12, .fill = {{240, 220, 190}, {200, 160, 110}}, .outline = Rgb{24, 12, 8}}),
        60, 176);
   Over(image, Letters("presents", 120, 18,
-                      {.font = toolkit::Font::kSerif, .size = 14, .fill = {{200, 184, 168}}, .outline = Rgb{24, 12, 8}}),
+                      {.font = toolkit::Font::kSerif, .size = 14, .fill = {{200, 184, 168}},
+                       .outline = Rgb{24, 12, 8}}),
        60, 236);
   return image;
 }

@@ -64,7 +64,8 @@ RgbaImage LabelArrow(std::string_view word, int w, int h, const std::vector<Rgb>
 }  // namespace
 
 RgbaImage DigitFontStrip() {
-  return GlyphStrip("0123456789", PixelFont::kDigits4x7, 10, 16, true, {{255, 255, 255}, {255, 232, 150}, {255, 184, 64}});
+  return GlyphStrip("0123456789", PixelFont::kDigits4x7, 10, 16, true,
+                    {{255, 255, 255}, {255, 232, 150}, {255, 184, 64}});
 }
 
 RgbaImage CapitalFontStrip() { return GlyphStrip(Alphabet('A', 'Z'), PixelFont::kBlock5x6, 12, 14, true, kGold); }

@@ -168,8 +168,9 @@ RgbaImage FastForwardButton(bool pressed) {
   }
   const Rgb light{232, 236, 244}, dark{24, 26, 34};
   Bevel(button, 0, 0, kButtonSize, kButtonSize, pressed ? dark : light, pressed ? light : dark);
-  Bevel(button, 1, 1, kButtonSize - 2, kButtonSize - 2, pressed ? toolkit::Mix(face, dark, 0.6) : toolkit::Mix(face, light, 0.5),
-        pressed ? face : toolkit::Mix(face, dark, 0.5));
+  const Rgb innerLight = pressed ? toolkit::Mix(face, dark, 0.6) : toolkit::Mix(face, light, 0.5);
+  const Rgb innerDark = pressed ? face : toolkit::Mix(face, dark, 0.5);
+  Bevel(button, 1, 1, kButtonSize - 2, kButtonSize - 2, innerLight, innerDark);
   const int shift = pressed ? 1 : 0;
   DoubleArrow(button, 7 + shift, 8 + shift, Rgb{16, 16, 24});
   DoubleArrow(button, 6 + shift, 7 + shift, pressed ? Rgb{255, 248, 176} : Rgb{240, 240, 240});

@@ -18,8 +18,8 @@ using namespace toolkit::audio;
 // A bell-like note: a triangle with a quieter sine an octave up, struck and left to ring.
 std::vector<Voice> Bell(double pitch, double start, double ring, double gain = 1.0) {
   const double hz = PitchFrequency(pitch);
-  return {Voice{.wave = Wave::Triangle, .pitch = hz, .volume = Curve({{0, 0}, {0.004, 1}, {ring, 0}}, Glide::Exponential),
-                .length = ring, .gain = gain, .delay = start},
+  const Curve strike({{0, 0}, {0.004, 1}, {ring, 0}}, Glide::Exponential);
+  return {Voice{.wave = Wave::Triangle, .pitch = hz, .volume = strike, .length = ring, .gain = gain, .delay = start},
           Voice{.wave = Wave::Sine, .pitch = hz * 2, .volume = Decay(ring * 0.5), .length = ring * 0.5,
                 .gain = gain * 0.35, .delay = start}};
 }
