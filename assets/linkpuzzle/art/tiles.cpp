@@ -39,6 +39,12 @@ struct Look {
   Rgb rockAccent;  // moss, rust streaks, craters
 };
 
+// Chamber colours several themes share: dark, middle, light.
+constexpr std::array<Rgb, 3> kGreenSource{{{40, 120, 40}, {72, 168, 56}, {152, 224, 120}}};
+constexpr std::array<Rgb, 3> kRedTarget{{{144, 32, 24}, {208, 48, 40}, {255, 144, 120}}};
+constexpr std::array<Rgb, 3> kTealTunnel{{{16, 104, 104}, {48, 184, 184}, {128, 248, 248}}};
+constexpr std::array<Rgb, 3> kVioletTunnel{{{104, 40, 168}, {152, 96, 216}, {216, 168, 255}}};
+
 const Look& LookOf(ThemeKind theme) {
   static const std::array<Look, 4> looks{{
       // Jungle: green bamboo that turns golden where the water will run.
@@ -48,9 +54,9 @@ const Look& LookOf(ThemeKind theme) {
        {{100, 60, 8}, {176, 124, 32}, {224, 172, 56}, {248, 212, 96}, {255, 244, 168}, {56, 36, 10}, {118, 80, 22},
         {160, 104, 24}},
        {{{24, 88, 168}, {56, 144, 232}, {136, 216, 255}}},
-       {{{144, 32, 24}, {208, 48, 40}, {255, 144, 120}}},
-       {{{16, 104, 104}, {48, 184, 184}, {128, 248, 248}}},
-       {{{104, 40, 168}, {152, 96, 216}, {216, 168, 255}}},
+       kRedTarget,
+       kTealTunnel,
+       kVioletTunnel,
        {{{72, 72, 72}, {120, 120, 120}, {176, 176, 176}}},
        {88, 160, 48}},
       // Highway: grey road with white lines; lit with yellow lines where it is linked.
@@ -59,10 +65,10 @@ const Look& LookOf(ThemeKind theme) {
         {170, 170, 170}},
        {{36, 38, 46}, {68, 72, 84}, {84, 88, 100}, {100, 104, 116}, {255, 208, 64}, {76, 80, 92}, {68, 72, 84},
         {240, 180, 40}},
-       {{{40, 120, 40}, {72, 168, 56}, {152, 224, 120}}},
-       {{{144, 32, 24}, {208, 48, 40}, {255, 144, 120}}},
-       {{{16, 104, 104}, {48, 184, 184}, {128, 248, 248}}},
-       {{{104, 40, 168}, {152, 96, 216}, {216, 168, 255}}},
+       kGreenSource,
+       kRedTarget,
+       kTealTunnel,
+       kVioletTunnel,
        {{{104, 52, 32}, {160, 92, 64}, {216, 156, 120}}},
        {80, 40, 24}},
       // Oil field: steel pipes; the linked line is painted orange.
@@ -71,10 +77,10 @@ const Look& LookOf(ThemeKind theme) {
         {148, 158, 176}},
        {{72, 30, 10}, {168, 72, 16}, {216, 112, 48}, {248, 160, 96}, {255, 224, 176}, {40, 20, 12}, {108, 48, 18},
         {232, 136, 64}},
-       {{{40, 120, 40}, {72, 168, 56}, {152, 224, 120}}},
-       {{{144, 32, 24}, {208, 48, 40}, {255, 144, 120}}},
-       {{{16, 104, 104}, {48, 184, 184}, {128, 248, 248}}},
-       {{{104, 40, 168}, {152, 96, 216}, {216, 168, 255}}},
+       kGreenSource,
+       kRedTarget,
+       kTealTunnel,
+       kVioletTunnel,
        {{{120, 84, 44}, {176, 136, 84}, {224, 188, 132}}},
        {96, 60, 24}},
       // Space: violet glass conduits that glow cyan once linked.
@@ -84,8 +90,8 @@ const Look& LookOf(ThemeKind theme) {
        {{12, 64, 76}, {24, 136, 152}, {48, 184, 184}, {112, 240, 240}, {224, 255, 255}, {8, 40, 60}, {20, 96, 112},
         {240, 200, 96}},
        {{{168, 120, 16}, {240, 196, 56}, {255, 240, 150}}},
-       {{{144, 32, 24}, {208, 48, 40}, {255, 144, 120}}},
-       {{{16, 104, 104}, {48, 184, 184}, {128, 248, 248}}},
+       kRedTarget,
+       kTealTunnel,
        {{{176, 56, 120}, {224, 88, 160}, {255, 168, 216}}},
        {{{64, 60, 80}, {112, 108, 128}, {168, 164, 184}}},
        {40, 36, 56}},
