@@ -240,7 +240,10 @@ void WindowManager::WaitForNextMillisecond() {
 
 void WindowManager::WaitForMessage() {
   device_.graphics().PresentIfChanged();
-  backend_.WaitUntil(timers_.NextDue().value_or(kForever));
+  // Wake in time to show a picture that the once-a-refresh limit held back.
+  std::uint64_t until = timers_.NextDue().value_or(kForever);
+  if (auto present = device_.graphics().PresentDueMs()) until = std::min(until, *present);
+  backend_.WaitUntil(until);
 }
 
 bool WindowManager::PeekMessage(MSG& message, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags) {
