@@ -7,11 +7,6 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 # Warnings are errors in our own code. Call this on every target we write.
 function(hh_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # GCC 12 at -O3 reports -Wrestrict falsely inside std::string's concatenation (GCC bug
-  # 105329), which stops the optimised benchmark build; keep it a warning there.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
-  endif()
 endfunction()
 
 # Every test executable labelled "threads" also runs under ThreadSanitizer; this target
