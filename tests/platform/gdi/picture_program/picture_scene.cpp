@@ -123,22 +123,19 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
   windowClass.hInstance = instance;
   windowClass.lpszClassName = u"Picture";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, u"Picture", u"Picture", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, instance,
-                                nullptr);
-  if (window == nullptr) return 0;
-  ShowWindow(window, show);
-  UpdateWindow(window);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  // Visible at once over the whole screen; it paints when the loop finds nothing else.
+  if (CreateWindowExW(0, u"Picture", u"Picture", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, instance, nullptr) ==
+      nullptr) {
+    return 0;
   }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return static_cast<int>(message.wParam);
 }
 
