@@ -205,15 +205,16 @@ void RunDirectSource(const CopyPlan& plan, const Convert& convert, const std::op
   }
 }
 
-// One row from an indexed source through `lut`, whose entries are destination pixels with
-// bit 31 set for keyed entries. Keyed pixels keep the destination through a mask rather
-// than a branch, since keyed and opaque pixels alternate unpredictably. The row, its
-// indices and the table never overlap, which lets the compiler vectorise the loop.
 // Four 32-bit pixels in one register: writing them four at a time keeps the loop's
 // stores few, which is what limits it (and keeps it from stalling behind its own stores
 // however the source and destination lie in memory).
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 using Signed4 = std::int32_t __attribute__((vector_size(16)));
+
+// One row from an indexed source through `lut`, whose entries are destination pixels with
+// bit 31 set for keyed entries. Keyed pixels keep the destination through a mask rather
+// than a branch, since keyed and opaque pixels alternate unpredictably; a group of four
+// that is all keyed or all opaque needs no mask at all.
 
 template <class DstT, bool kKeyed>
 inline void IndexedRow(DstT* __restrict out, int count, const std::uint8_t* __restrict indices,
