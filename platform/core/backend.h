@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,16 @@ struct InputEvent {
     Close,        // the desktop window's close button
     Raise,        // a second start of the game asked this one to come to the front
   };
+  // Modifier keys held with a key (accelerators read them).
+  static constexpr std::uint32_t kShift = 1;
+  static constexpr std::uint32_t kCtrl = 2;
+  static constexpr std::uint32_t kAlt = 4;
+
   Kind kind = Kind::KeyDown;
   int x = 0;
   int y = 0;
   std::uint32_t key = 0;
+  std::uint32_t modifiers = 0;
   std::u16string text;
 };
 
@@ -60,11 +67,26 @@ class Backend {
   // Desktop text input (the handheld's input panel) on or off.
   virtual void SetTextInput(bool on) = 0;
 
-  // A modal message box; returns the handheld's answer code (IDOK, IDCANCEL, IDYES, IDNO).
-  virtual int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) = 0;
+  // Puts up a message box (type: the handheld's MB_ flags) and returns at once; the
+  // window manager keeps dispatching messages until MessageBoxAnswer gives the answer. One
+  // box at a time.
+  virtual void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) = 0;
+  // The answer of the open box (IDOK, IDCANCEL, IDYES, IDNO, ...) once it is closed, which
+  // also forgets the box; 0 while it is still up. WaitUntil returns early when it closes.
+  virtual int MessageBoxAnswer() = 0;
 
   // Brings the desktop window to the front (best effort).
   virtual void Raise() = 0;
+
+  // Input from another thread (a second start asking this one to come to the front):
+  // PollInput hands it out with the rest, and a WaitUntil in progress returns.
+  void PostFromAnyThread(InputEvent event) {
+    {
+      std::lock_guard lock(postedMutex_);
+      posted_.push_back(std::move(event));
+    }
+    Interrupt();
+  }
 
   // The device listens here for the clock's movement; only a virtual clock reports it.
   void SetTimeListener(std::function<void(std::uint64_t nowMs)> listener) { timeListener_ = std::move(listener); }
@@ -73,9 +95,23 @@ class Backend {
   void ReportTime(std::uint64_t nowMs) {
     if (timeListener_) timeListener_(nowMs);
   }
+  // Wakes a WaitUntil in progress; called from any thread.
+  virtual void Interrupt() {}
+  // Moves what other threads posted to `out`; PollInput implementations call it first.
+  void TakePosted(std::vector<InputEvent>& out) {
+    std::lock_guard lock(postedMutex_);
+    for (InputEvent& event : posted_) out.push_back(std::move(event));
+    posted_.clear();
+  }
+  bool HasPosted() {
+    std::lock_guard lock(postedMutex_);
+    return !posted_.empty();
+  }
 
  private:
   std::function<void(std::uint64_t)> timeListener_;
+  std::mutex postedMutex_;
+  std::vector<InputEvent> posted_;
 };
 
 }  // namespace handheld

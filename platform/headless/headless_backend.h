@@ -6,11 +6,21 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/backend.h"
 
 namespace handheld {
+
+// Thrown when the program waits for something that can never come (nothing scheduled,
+// no timer) even after its window was asked to close, or goes on long after --until.
+class HeadlessStall : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class HeadlessBackend : public Backend {
  public:
@@ -18,22 +28,35 @@ class HeadlessBackend : public Backend {
 
   bool Headless() const override { return true; }
   std::uint64_t NowMs() override { return now_; }
+  // Moves the virtual clock to the deadline, or to the first scheduled happening before
+  // it: input, the answer of an open message box, a screenshot. Waiting for ever with
+  // nothing scheduled closes the window (a close event now).
   void WaitUntil(std::uint64_t deadlineMs) override;
   void PollInput(std::vector<InputEvent>& out) override;
   void SetWindowArea(int width, int height) override;
   void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
   void SetTextInput(bool on) override { textInput_ = on; }
-  int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
+  // Takes the next queued answer (fitted to the box: "ok" and "yes" agree, "cancel" and
+  // "no" decline), given at its time or now if that has passed; without one, the box's
+  // first button at once.
+  void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
+  int MessageBoxAnswer() override;
   void Raise() override { ++raises_; }
 
-  // Test and script control.
+  // --- Test and script control ---
   // Moves the virtual clock forward (never back), reporting the movement.
   void Advance(std::uint64_t ms) { MoveTo(now_ + ms); }
   // Input that becomes pending at the given time.
   void Schedule(std::uint64_t atMs, InputEvent event);
-  // The answer the next message box takes (IDOK, IDCANCEL, IDYES, IDNO); without one
-  // queued, a box is answered IDOK.
-  void QueueAnswer(int answer) { answers_.push_back(answer); }
+  // The answer the next message box takes (IDOK, IDCANCEL, IDYES, IDNO), given at once.
+  void QueueAnswer(int answer) { answers_.push_back({0, answer}); }
+  // An answer given at a time: a box open then closes then; a later box takes it at once.
+  void ScheduleAnswer(std::uint64_t atMs, int answer) { answers_.push_back({atMs, answer}); }
+  // Closes the window at this time; the program must end within a minute after.
+  void CloseAt(std::uint64_t atMs);
+  // Writes the window area as it was last presented to <folder>/<prefix>-<ms>.png at
+  // each of these times.
+  void ShootAt(std::vector<std::uint64_t> timesMs, std::string folder, std::string prefix);
 
   // The last presented frame of the window area.
   const std::vector<std::uint32_t>& Frame() const { return frame_; }
@@ -44,13 +67,32 @@ class HeadlessBackend : public Backend {
   int AreaHeight() const { return areaHeight_; }
   bool TextInput() const { return textInput_; }
   int RaiseCount() const { return raises_; }
+  bool MessageBoxOpen() const { return boxOpen_; }
+  // Screenshots that could not be written, one message each.
+  const std::vector<std::string>& ShotErrors() const { return shotErrors_; }
 
  private:
+  struct Answer {
+    std::uint64_t atMs;
+    int answer;
+  };
+
   void MoveTo(std::uint64_t ms);
+  std::optional<std::uint64_t> NextHappening() const;
+  void TakeShot(std::uint64_t atMs);
 
   std::uint64_t now_ = 0;
   std::multimap<std::uint64_t, InputEvent> scheduled_;
-  std::deque<int> answers_;
+  std::deque<Answer> answers_;
+  bool boxOpen_ = false;
+  std::uint64_t boxAnswerAt_ = 0;
+  int boxAnswer_ = 0;
+  std::optional<std::uint64_t> closeAt_;
+  bool idleCloseSent_ = false;
+  std::deque<std::uint64_t> shots_;
+  std::string shotFolder_;
+  std::string shotPrefix_;
+  std::vector<std::string> shotErrors_;
   std::vector<std::uint32_t> frame_;
   int frameWidth_ = 0;
   int frameHeight_ = 0;

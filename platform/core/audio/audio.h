@@ -1,5 +1,31 @@
 // Sound output of the device: the wave-output streams and the one voice of PlaySoundW.
+//
+// Two ways of running, chosen by the backend:
+// - Real time (SDL): the output device (or a silent stand-in when there is none) pulls the
+//   mix from its own thread; buffers used up there are handed to the driver thread, which
+//   calls the games' callbacks with WOM_DONE, in order, holding no lock.
+// - Virtual time (headless): no thread and no device. A buffer completes when the virtual
+//   clock passes its end, on the thread that moves the clock; a sound lasts its length on the
+//   clock; a synchronous PlaySoundW returns at once. Every run is the same.
+// Either way every sound started, cut, stopped or refused, and every wave-output open, reset
+// and close, is written to the run log as a "sound" line.
 #pragma once
+
+#include <condition_variable>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/audio/audio_output.h"
+#include "core/audio/voice.h"
+#include "core/audio/wave_out_stream.h"
+#include "handheld/mmsystem.h"
 
 namespace handheld {
 
@@ -12,8 +38,86 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
+  // The waveOut* calls, with their meaning as documented in handheld/mmsystem.h.
+  MMRESULT Open(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback, DWORD_PTR instance,
+                DWORD flags);
+  MMRESULT Prepare(HWAVEOUT handle, WAVEHDR* header, UINT headerSize);
+  MMRESULT Unprepare(HWAVEOUT handle, WAVEHDR* header, UINT headerSize);
+  MMRESULT Write(HWAVEOUT handle, WAVEHDR* header, UINT headerSize);
+  MMRESULT Reset(HWAVEOUT handle);
+  MMRESULT Close(HWAVEOUT handle);
+
+  // PlaySoundW and sndPlaySoundW.
+  BOOL PlaySound(LPCWSTR sound, HMODULE module, DWORD flags);
+
+  // Real time: replaces how the output is opened (by default the desktop's audio device).
+  // Takes effect only before the first sound; tests use it to pull the mix by hand.
+  void SetOutputFactory(OutputFactory factory);
+
+  // Real time: mixes every stream and the voice into `frames` frames of `format`. Called by
+  // the output's thread (in tests, by the test's own output).
+  void Render(std::int16_t* out, std::size_t frames, const OutputFormat& format);
+
  private:
+  struct Completion {
+    std::uint32_t stream;
+    WAVEHDR* header;
+  };
+  using Lock = std::unique_lock<std::mutex>;
+
+  bool VirtualTime() const { return virtualTime_; }
+  std::uint64_t VirtualNow() const { return virtualNow_.load(std::memory_order_acquire); }
+  void LogSound(const std::string& detail);
+  WaveOutStream* Find(HWAVEOUT handle);
+  WaveOutStream* Find(std::uint32_t id);
+
+  // Real time: opens the output and starts the driver thread on first use.
+  void EnsureOutput();
+  void DriverLoop();
+  // Virtual time: completes every buffer whose end the clock has passed.
+  void ClockMoved(std::uint64_t nowMs);
+
+  // Hands buffers taken off a stream's queue to delivery, in order.
+  void AddCompletions(WaveOutStream& stream, const std::vector<WAVEHDR*>& headers);
+  // Calls the callbacks of pending completions (of one stream, or of all when `onlyStream` is
+  // 0) on this thread, releasing the lock around each call.
+  void DeliverPending(Lock& lock, std::uint32_t onlyStream);
+  // Waits until no completion of the stream is pending or running elsewhere, delivering them
+  // itself when this thread is the one that delivers.
+  void FlushStream(Lock& lock, std::uint32_t id);
+  bool OnDeliveringThread() const;
+  // Virtual time: takes the right to deliver callbacks on this thread (nothing in real time).
+  std::unique_lock<std::recursive_mutex> InlineDelivery();
+
   Device& device_;
+  const bool virtualTime_;
+  std::atomic<std::uint64_t> virtualNow_{0};
+  int timeListener_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;  // completions delivered, the voice changed, work for the driver
+  std::map<std::uint32_t, std::unique_ptr<WaveOutStream>> streams_;
+  std::uint32_t nextStreamId_ = 1;
+  std::deque<Completion> pending_;
+  Voice voice_;
+  int syncCallers_ = 0;  // threads waiting in a synchronous PlaySoundW
+  bool stopping_ = false;
+  std::vector<std::int32_t> mix_;         // Render's accumulator
+  std::vector<WAVEHDR*> finished_;        // Render's used-up buffers
+  std::uint64_t notionalNowMs_ = 0;       // virtual time: the end of the buffer being completed
+  bool completingByClock_ = false;
+
+  // Virtual time: one thread at a time delivers callbacks; re-entered by a callback that
+  // resets or closes its own output.
+  std::recursive_mutex inlineDelivery_;
+
+  // Real time.
+  std::mutex outputMutex_;
+  bool outputStarted_ = false;
+  OutputFactory openOutput_;
+  std::unique_ptr<AudioOutput> output_;
+  std::thread driver_;
+  std::thread::id driverId_;
 };
 
 }  // namespace handheld

@@ -6,6 +6,17 @@
 // contract between the two.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "core/gdi/device_context.h"
+#include "core/gdi/gapi_display.h"
+#include "core/gdi/gdi_objects.h"
+#include "core/gdi/presenter.h"
+#include "core/gdi/raster.h"
+#include "core/gdi/screen.h"
 #include "handheld/types.h"
 
 namespace handheld {
@@ -19,7 +30,10 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // A window was created, moved or resized: its rectangle on the 240 x 320 screen.
+  // --- The window manager's side -----------------------------------------------------
+
+  // A window was created, moved or resized: its rectangle on the 240 x 320 screen. Call
+  // it before WM_CREATE reaches the window, so that GetDC works inside WM_CREATE.
   void OnWindowGeometry(HWND window, const RECT& screenRect);
   void OnWindowDestroyed(HWND window);
 
@@ -31,9 +45,41 @@ class Graphics {
   // shows the current picture if it changed since it was last shown, at most once per
   // display refresh.
   void PresentIfChanged();
+  // When PresentIfChanged held a change back: the device time (Backend::NowMs) from which
+  // it will show it. A loop about to block should wake by then and call PresentIfChanged
+  // again, so that the last picture drawn before a long wait is shown.
+  std::optional<std::uint64_t> PresentDueMs() const { return presenter_.PendingSince(); }
+
+  // --- Inside the layer ----------------------------------------------------------------
+
+  gdi::ObjectTable& objects() { return objects_; }
+  gdi::DcTable& dcs() { return dcs_; }
+  gdi::Screen& screen() { return screen_; }
+  gdi::GapiDisplay& gapi() { return gapi_; }
+  gdi::Presenter& presenter() { return presenter_; }
+  std::uint64_t NowMs() const;
+
+  // A device context on a window (nullptr: the whole screen).
+  HDC CreateWindowDc(HWND window, std::optional<gdi::IntRect> paintClip = std::nullopt);
+  // What a device context draws on and reads from; nothing when it has no surface (a
+  // window that is gone).
+  std::optional<gdi::DrawTarget> TargetOf(const gdi::DeviceContext& dc);
+  std::optional<gdi::ReadSource> SourceOf(const gdi::DeviceContext& dc);
+
+  // A bitmap object made from a BITMAP resource's bytes (nullptr when malformed).
+  HGDIOBJ LoadPackedBitmap(std::span<const std::uint8_t> bytes);
+
+  // Marks a window as a dialog overlay; its geometry then gives it a surface of its own.
+  void MarkOverlay(HWND window);
 
  private:
   Device& device_;
+  gdi::ObjectTable objects_;
+  gdi::DcTable dcs_;
+  gdi::Screen screen_;
+  gdi::Presenter presenter_;
+  gdi::GapiDisplay gapi_;
+  std::vector<HWND> overlays_;
 };
 
 }  // namespace handheld

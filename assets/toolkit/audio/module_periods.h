@@ -1,0 +1,24 @@
+// Pitches as the shooter's module player sees them. The player turns each period it
+// loads into an index of its own period table with a truncating logarithm, so a
+// textbook period that is a hair above the exact pitch (808 for C#-1, 428 for C-2)
+// lands one eighth of a semitone flat. NotePeriod gives, for each note, the period that
+// loads to the note's own entry; other players round to the nearest note and read it
+// as the same note.
+#pragma once
+
+namespace toolkit::audio {
+
+// The player's table: 296 periods in eighths of a semitone from 907 (index 0) down to
+// 108; index 8 + 8 * n + finetune is note n. Indexes outside 0 .. 295 are clamped.
+int PlayerPeriod(int index);
+
+// The period the player's loader turns back into index 8 + 8 * note (note 0 .. 35).
+int NotePeriod(int note);
+
+// The player's loader: the table index for a period read from a module.
+int LoadedPeriodIndex(int period);
+
+// Samples per second at which the player steps through a sample for this note.
+double PlaybackRate(int note, int finetune = 0);
+
+}  // namespace toolkit::audio

@@ -1,0 +1,77 @@
+#include "signal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "random.h"
+
+namespace toolkit::audio {
+
+Signal Mix(std::initializer_list<Layer> layers) { return Mix(std::vector<Layer>(layers)); }
+
+Signal Mix(const std::vector<Layer>& layers) {
+  Signal out;
+  if (layers.empty()) return out;
+  out.rate = layers.front().signal.rate;
+  std::size_t length = 0;
+  for (const Layer& layer : layers) {
+    if (layer.signal.rate != out.rate) throw std::invalid_argument("Mix: layers at different rates");
+    if (layer.delay < 0) throw std::invalid_argument("Mix: negative delay");
+    const auto offset = std::size_t(std::lround(layer.delay * out.rate));
+    length = std::max(length, offset + layer.signal.samples.size());
+  }
+  out.samples.assign(length, 0.0f);
+  for (const Layer& layer : layers) {
+    const auto offset = std::size_t(std::lround(layer.delay * out.rate));
+    for (std::size_t i = 0; i < layer.signal.samples.size(); ++i) {
+      out.samples[offset + i] += float(layer.signal.samples[i] * layer.gain);
+    }
+  }
+  return out;
+}
+
+void Scale(Signal& signal, double gain) {
+  for (float& s : signal.samples) s = float(s * gain);
+}
+
+void Normalise(Signal& signal, double peak) {
+  float loudest = 0.0f;
+  for (float s : signal.samples) loudest = std::max(loudest, std::fabs(s));
+  if (loudest > 0.0f) Scale(signal, peak / loudest);
+}
+
+namespace {
+
+// Rounds every sample scaled to full, with optional triangular dither of one step,
+// clamped to [low, high].
+template <typename Out>
+std::vector<Out> Quantise(const Signal& signal, double full, long low, long high, long offset, Dither dither) {
+  std::vector<Out> out;
+  out.reserve(signal.samples.size());
+  NoiseSource noise(0x5EED5EEDu);
+  for (float s : signal.samples) {
+    double v = s * full;
+    if (dither == Dither::Triangular) v += 0.5 * (noise.Bipolar() + noise.Bipolar());
+    const long q = std::clamp(std::lround(v), low, high);
+    out.push_back(Out(q + offset));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ToUnsigned8(const Signal& signal, Dither dither) {
+  return Quantise<std::uint8_t>(signal, 127.0, -128, 127, 128, dither);
+}
+
+std::vector<std::int8_t> ToSigned8(const Signal& signal, Dither dither) {
+  return Quantise<std::int8_t>(signal, 127.0, -128, 127, 0, dither);
+}
+
+std::vector<std::int16_t> ToSigned16(const Signal& signal, Dither dither) {
+  return Quantise<std::int16_t>(signal, 32767.0, -32768, 32767, 0, dither);
+}
+
+}  // namespace toolkit::audio

@@ -1,0 +1,54 @@
+#include "core/audio/voice.h"
+
+namespace handheld {
+
+class Voice::Feed {
+ public:
+  explicit Feed(Voice& voice) : voice_(voice) {}
+  // The sound's frames, then one frame of silence so that the interpolation, which runs a
+  // frame behind, plays the last one too.
+  bool Next(StereoFrame& frame) {
+    const WaveImage& image = voice_.sound_->image;
+    if (voice_.frame_ > image.frames) return false;
+    frame = voice_.frame_ < image.frames
+                ? ReadFrame(image.samples + voice_.frame_ * image.format.FrameBytes(), image.format)
+                : StereoFrame{};
+    ++voice_.frame_;
+    return true;
+  }
+
+ private:
+  Voice& voice_;
+};
+
+void Voice::Start(std::unique_ptr<VoiceSound> sound, std::uint64_t nowMs) {
+  sound_ = std::move(sound);
+  ++generation_;
+  frame_ = 0;
+  endMs_ = nowMs + sound_->image.format.DurationMs(sound_->image.frames);
+  resampler_.Restart();
+}
+
+void Voice::Stop() {
+  if (sound_ == nullptr) return;
+  sound_.reset();
+  ++generation_;
+}
+
+bool Voice::Playing(bool virtualTime, std::uint64_t nowMs) const {
+  if (sound_ == nullptr) return false;
+  return virtualTime ? nowMs < endMs_ : true;
+}
+
+std::string Voice::Label() const { return sound_ == nullptr ? std::string() : sound_->label; }
+
+bool Voice::MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels) {
+  if (sound_ == nullptr) return false;
+  resampler_.SetRates(sound_->image.format.rate, outputRate);
+  Feed feed(*this);
+  if (resampler_.MixInto(feed, acc, frames, channels) == frames) return false;
+  Stop();
+  return true;
+}
+
+}  // namespace handheld

@@ -1,0 +1,51 @@
+// The one voice of PlaySoundW and sndPlaySoundW: at most one sound plays at a time, and a new
+// one cuts it. The Audio component keeps the voice under its lock. In real time the output
+// device plays it frame by frame; in virtual time it simply lasts its length on the clock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/audio/resampler.h"
+#include "core/audio/wave_image.h"
+
+namespace handheld {
+
+// A sound ready to play: its samples and how the log names it.
+struct VoiceSound {
+  std::string label;              // "resource 7", "memory 4410 bytes"
+  WaveImage image;                // points into the program's resources or into `copy`
+  std::vector<std::uint8_t> copy; // an image from unknown memory, held while it plays
+};
+
+class Voice {
+ public:
+  // Starts `sound` at virtual time `nowMs` (ignored in real time), cutting any other.
+  void Start(std::unique_ptr<VoiceSound> sound, std::uint64_t nowMs);
+  void Stop();
+
+  // Whether a sound is playing. Virtual time: until the clock reaches its end.
+  bool Playing(bool virtualTime, std::uint64_t nowMs) const;
+  std::string Label() const;
+  // Changes whenever a sound starts or stops, so that a caller waiting for its own sound
+  // knows when it was replaced.
+  std::uint64_t Generation() const { return generation_; }
+
+  // Real time: adds up to `frames` output frames of the sound into `acc`. Returns true when
+  // the sound ended here (the voice is then free).
+  bool MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels);
+
+ private:
+  class Feed;
+
+  std::unique_ptr<VoiceSound> sound_;
+  std::uint64_t generation_ = 0;
+  std::size_t frame_ = 0;   // next frame to read
+  std::uint64_t endMs_ = 0; // virtual time
+  Resampler resampler_;
+};
+
+}  // namespace handheld

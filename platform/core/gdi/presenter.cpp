@@ -1,0 +1,62 @@
+#include "core/gdi/presenter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace handheld::gdi {
+
+std::vector<std::uint64_t> Presenter::Signature() const {
+  std::vector<std::uint64_t> sig{screen_.geometryVersion(), screen_.surface().version()};
+  for (const WindowPlace* overlay : screen_.Overlays()) sig.push_back(overlay->overlay->version());
+  return sig;
+}
+
+std::optional<std::uint64_t> Presenter::PendingSince() const {
+  if (Signature() == shown_) return std::nullopt;
+  return lastMs_ ? *lastMs_ + kRefreshMs : 0;
+}
+
+void Presenter::PresentIfChanged(std::uint64_t nowMs) {
+  if (Signature() == shown_) return;
+  if (lastMs_ && nowMs < *lastMs_ + kRefreshMs) return;
+  PresentNow(nowMs);
+}
+
+void Presenter::PresentNow(std::uint64_t nowMs) {
+  shown_ = Signature();
+  lastMs_ = nowMs;
+  IntRect area{0, 0, Screen::kWidth, Screen::kHeight};
+  if (const WindowPlace* main = screen_.MainWindow()) area = IntRect::Intersect(main->rect, area);
+  if (area.Empty()) return;
+  int width = area.right - area.left;
+  int height = area.bottom - area.top;
+  const Surface& screen = screen_.surface();
+
+  std::vector<const WindowPlace*> overlays = screen_.Overlays();
+  bool covered = std::any_of(overlays.begin(), overlays.end(),
+                             [&](const WindowPlace* p) { return !IntRect::Intersect(p->rect, area).Empty(); });
+  ++presents_;
+  if (!covered) {
+    const auto* first = reinterpret_cast<const std::uint32_t*>(screen.Row(area.top)) + area.left;
+    backend_.Present(first, width, height, Screen::kWidth);
+    return;
+  }
+  // Compose the area with the overlays above it.
+  composed_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(&composed_[static_cast<std::size_t>(y * width)],
+                reinterpret_cast<const std::uint32_t*>(screen.Row(area.top + y)) + area.left,
+                static_cast<std::size_t>(width) * 4);
+  }
+  for (const WindowPlace* p : overlays) {
+    IntRect r = IntRect::Intersect(p->rect, area);
+    for (int y = r.top; y < r.bottom; ++y) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(p->overlay->Row(y - p->rect.top)) + (r.left - p->rect.left);
+      std::memcpy(&composed_[static_cast<std::size_t>((y - area.top) * width + (r.left - area.left))], src,
+                  static_cast<std::size_t>(r.right - r.left) * 4);
+    }
+  }
+  backend_.Present(composed_.data(), width, height, width);
+}
+
+}  // namespace handheld::gdi

@@ -1,0 +1,44 @@
+// Shows the picture on the backend: the game window's area of the screen with the dialog
+// overlays above it. A GDI game's picture is shown when it changed and the game is about
+// to wait, at most once per display refresh; a GAPI game's at every GXEndDraw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/backend.h"
+#include "core/gdi/screen.h"
+
+namespace handheld::gdi {
+
+class Presenter {
+ public:
+  // About one refresh of a 60 Hz display, in device milliseconds.
+  static constexpr std::uint64_t kRefreshMs = 16;
+
+  Presenter(Backend& backend, Screen& screen) : backend_(backend), screen_(screen) {}
+
+  // Shows the picture now, changed or not.
+  void PresentNow(std::uint64_t nowMs);
+  // Shows the picture if it changed since it was last shown and the last showing is at
+  // least one refresh ago.
+  void PresentIfChanged(std::uint64_t nowMs);
+  // When a change that PresentIfChanged held back may be shown; nothing when the shown
+  // picture is current.
+  std::optional<std::uint64_t> PendingSince() const;
+
+  int presentCount() const { return presents_; }
+
+ private:
+  std::vector<std::uint64_t> Signature() const;
+
+  Backend& backend_;
+  Screen& screen_;
+  std::vector<std::uint64_t> shown_;  // signature of the picture last shown
+  std::optional<std::uint64_t> lastMs_;
+  std::vector<std::uint32_t> composed_;
+  int presents_ = 0;
+};
+
+}  // namespace handheld::gdi

@@ -1,0 +1,121 @@
+// Program entry: reads the command line, starts the device over SDL2 or headless, makes
+// this the one running copy of the game, calls WinMain and stops the device again.
+#include "handheld/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/device.h"
+#include "core/program_options.h"
+#include "core/system/file_system.h"
+#include "core/windows/window_manager.h"
+#include "handheld/resources.h"
+#include "handheld/window.h"
+#include "headless/headless_backend.h"
+#include "headless/script.h"
+#include "sdl/sdl_backend.h"
+
+namespace handheld {
+
+namespace {
+
+// Exit statuses of the layer's own: a bad command line or script, no desktop window,
+// a headless run that cannot go on, memory exhausted (as the handheld's run time did).
+constexpr int kExitUsage = 2;
+constexpr int kExitNoWindow = 1;
+constexpr int kExitStalled = 3;
+constexpr int kExitOutOfMemory = 3;
+
+void OutOfMemory() {
+  std::fputs("handheld: out of memory\n", stderr);
+  std::_Exit(kExitOutOfMemory);
+}
+
+// The headless backend with the run's script, close time and screenshots; nothing (with
+// the reason printed) when the script cannot be read or is malformed.
+std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char* program) {
+  auto backend = std::make_unique<HeadlessBackend>();
+  if (!options.scriptFile.empty()) {
+    std::ifstream file(options.scriptFile, std::ios::binary);
+    if (!file) {
+      std::fprintf(stderr, "%s: cannot read the script %s\n", program, options.scriptFile.c_str());
+      return nullptr;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string error;
+    std::optional<std::vector<ScriptEvent>> events = ParseScript(text.str(), options.scriptFile, error);
+    if (!events) {
+      std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+      return nullptr;
+    }
+    for (ScriptEvent& event : *events) {
+      if (event.input) {
+        backend->Schedule(event.atMs, std::move(*event.input));
+      } else {
+        backend->ScheduleAnswer(event.atMs, event.answer);
+      }
+    }
+  }
+  if (options.untilMs >= 0) backend->CloseAt(static_cast<std::uint64_t>(options.untilMs));
+  if (!options.shotAtMs.empty()) {
+    std::vector<std::uint64_t> times(options.shotAtMs.begin(), options.shotAtMs.end());
+    backend->ShootAt(std::move(times), options.shotDir, options.gameName);
+  }
+  return backend;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& program) {
+  std::set_new_handler(OutOfMemory);
+  const char* name = program.name;
+  Options options;
+  options.gameName = name;
+  options.resources = program.resources;
+
+  std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  switch (ParseCommandLine(arguments, options, error)) {
+    case CommandLine::Help:
+      std::fputs(UsageText(name).c_str(), stdout);
+      return 0;
+    case CommandLine::Error:
+      std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), UsageText(name).c_str());
+      return kExitUsage;
+    case CommandLine::Run:
+      break;
+  }
+
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
+    backend = MakeHeadless(options, name);
+    if (backend == nullptr) return kExitUsage;
+  } else {
+    try {
+      backend = std::make_unique<SdlBackend>(name);
+    } catch (const std::runtime_error& failure) {
+      std::fprintf(stderr, "%s: %s (--headless runs without a window)\n", name, failure.what());
+      return kExitNoWindow;
+    }
+  }
+
+  Device& device = Device::Start(options, std::move(backend));
+  device.windows().StartSingleInstance(options.gameName + "\n" + device.files().DataFolder().string());
+  std::u16string commandLine;
+  int result = 0;
+  try {
+    result = program.winMain(ProgramInstance(), nullptr, commandLine.data(), SW_SHOW);
+  } catch (const HeadlessStall& stall) {
+    std::fprintf(stderr, "%s: %s\n", name, stall.what());
+    result = kExitStalled;
+  }
+  Device::Stop();
+  return result;
+}
+
+}  // namespace handheld

@@ -1,0 +1,125 @@
+#include "core/program_options.h"
+
+#include <charconv>
+#include <optional>
+
+namespace handheld {
+
+namespace {
+
+std::optional<std::int64_t> Milliseconds(std::string_view text) {
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 0) return std::nullopt;
+  return value;
+}
+
+enum class Takes { Nothing, Value };
+
+struct OptionSpec {
+  std::string_view name;
+  Takes takes;
+  bool headlessOnly;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--help", Takes::Nothing, false},   {"--headless", Takes::Nothing, false}, {"--data-dir", Takes::Value, false},
+    {"--script", Takes::Value, true},    {"--until", Takes::Value, true},       {"--shot-at", Takes::Value, true},
+    {"--shot-dir", Takes::Value, true},  {"--log", Takes::Value, false},
+};
+
+}  // namespace
+
+std::string UsageText(std::string_view program) {
+  std::string name(program);
+  return "usage: " + name +
+         " [--headless] [--data-dir DIR] [--script FILE] [--until MS]\n"
+         "       [--shot-at MS,MS,...] [--shot-dir DIR] [--log FILE]\n"
+         "  --headless       run without a window or sound, on a virtual clock\n"
+         "  --data-dir DIR   keep saves and settings in DIR\n"
+         "  --script FILE    headless input, one timed event a line\n"
+         "  --until MS       headless: close the window at MS milliseconds\n"
+         "  --shot-at LIST   headless: write screenshots at these times\n"
+         "  --shot-dir DIR   where screenshots go (default: the current folder)\n"
+         "  --log FILE       write the run log (sounds, message boxes, files) to FILE\n"
+         "  --help           show this text\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Options& options, std::string& error) {
+  bool wantsHeadless = false;
+  std::string_view headlessOption;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    std::string_view value;
+    bool inlineValue = false;
+    if (std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+      argument = argument.substr(0, equals);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : kOptions) {
+      if (candidate.name == argument) spec = &candidate;
+    }
+    if (spec == nullptr) {
+      error = "unknown option " + std::string(arguments[i]);
+      return CommandLine::Error;
+    }
+    if (spec->takes == Takes::Value && !inlineValue) {
+      if (i + 1 >= arguments.size()) {
+        error = std::string(argument) + " needs a value";
+        return CommandLine::Error;
+      }
+      value = arguments[++i];
+    } else if (spec->takes == Takes::Nothing && inlineValue) {
+      error = std::string(argument) + " takes no value";
+      return CommandLine::Error;
+    }
+    if (spec->headlessOnly) headlessOption = argument;
+
+    if (argument == "--help") return CommandLine::Help;
+    if (argument == "--headless") {
+      wantsHeadless = true;
+    } else if (argument == "--data-dir") {
+      options.dataDir = std::string(value);
+    } else if (argument == "--script") {
+      options.scriptFile = std::string(value);
+    } else if (argument == "--log") {
+      options.logFile = std::string(value);
+    } else if (argument == "--shot-dir") {
+      options.shotDir = std::string(value);
+    } else if (argument == "--until") {
+      std::optional<std::int64_t> ms = Milliseconds(value);
+      if (!ms) {
+        error = "--until needs a time in milliseconds, not \"" + std::string(value) + "\"";
+        return CommandLine::Error;
+      }
+      options.untilMs = *ms;
+    } else if (argument == "--shot-at") {
+      options.shotAtMs.clear();
+      while (!value.empty()) {
+        std::size_t comma = value.find(',');
+        std::optional<std::int64_t> ms = Milliseconds(value.substr(0, comma));
+        if (!ms) {
+          error = "--shot-at needs times in milliseconds separated by commas";
+          return CommandLine::Error;
+        }
+        options.shotAtMs.push_back(*ms);
+        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+      }
+    }
+    if ((argument == "--data-dir" || argument == "--script" || argument == "--log" || argument == "--shot-dir") &&
+        value.empty()) {
+      error = std::string(argument) + " needs a value";
+      return CommandLine::Error;
+    }
+  }
+  if (!headlessOption.empty() && !wantsHeadless) {
+    error = std::string(headlessOption) + " is for headless runs (add --headless)";
+    return CommandLine::Error;
+  }
+  options.headless = wantsHeadless;
+  return CommandLine::Run;
+}
+
+}  // namespace handheld

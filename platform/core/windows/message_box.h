@@ -1,0 +1,27 @@
+// The buttons of each kind of message box and the names the run log and scripts use
+// for them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "handheld/window.h"
+
+namespace handheld {
+
+struct MessageBoxButton {
+  int id;                  // IDOK, IDCANCEL, ...
+  std::string_view label;  // as the desktop shows it
+  std::string_view name;   // as the log and scripts write it: "ok", "cancel", ...
+};
+
+// The buttons of a box of this type (MB_ flags), in the order they are shown.
+std::span<const MessageBoxButton> ButtonsOf(UINT type);
+// What a "yes" (ok, yes) or a "no" (cancel, no) means in a box of this type: its first
+// button, or the button that declines (the first button when there is none).
+int AgreeingAnswer(UINT type);
+int DecliningAnswer(UINT type);
+std::string_view AnswerName(int answer);
+std::string_view BoxKindName(UINT type);
+
+}  // namespace handheld

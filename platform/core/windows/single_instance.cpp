@@ -1,0 +1,144 @@
+#include "core/windows/single_instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace handheld {
+
+namespace {
+
+constexpr char kRaiseRequest[] = "raise\n";
+
+std::string Hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// FNV-1a: a stable name for a key of any length and content.
+std::uint64_t HashOf(const std::string& key) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : key) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+// The per-user folder for run-time files: $XDG_RUNTIME_DIR, else one of ours in /tmp.
+std::filesystem::path RuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, ec)) return runtime;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / ("handheld-games-" + std::to_string(::getuid()));
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat info {};
+  // Only a folder of our own that nobody else may write into.
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+      (info.st_mode & 0022) != 0) {
+    return {};
+  }
+  return folder;
+}
+
+sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::size_t size = std::min(name.size(), sizeof(address.sun_path) - 1);
+  std::memcpy(address.sun_path + 1, name.data(), size);  // abstract: sun_path[0] stays NUL
+  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + size);
+  return address;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(const std::string& key, std::function<void()> raiseRequested)
+    : raiseRequested_(std::move(raiseRequested)) {
+  std::string name = "handheld-games-" + Hex(HashOf(key));
+  socketName_ = "handheld-games/" + std::to_string(::getuid()) + "/" + name;
+  std::filesystem::path folder = RuntimeFolder();
+  if (folder.empty()) return;  // no place for a lock: every start runs
+  std::filesystem::path lockPath = folder / (name + ".lock");
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lockFd_ < 0) return;
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    anotherRunning_ = errno == EWOULDBLOCK;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return;
+  }
+
+  listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  socklen_t length = 0;
+  sockaddr_un address = AddressOf(socketName_, length);
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(listenFd_, 4) != 0 || ::pipe2(stopPipe_, O_CLOEXEC) != 0) {
+    // Still the only copy; later starts just cannot raise this one.
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
+    return;
+  }
+  listener_ = std::thread([this] { Listen(); });
+}
+
+SingleInstance::~SingleInstance() {
+  if (listener_.joinable()) {
+    char stop = 1;
+    [[maybe_unused]] ssize_t written = ::write(stopPipe_[1], &stop, 1);
+    listener_.join();
+  }
+  for (int fd : {listenFd_, stopPipe_[0], stopPipe_[1], lockFd_}) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+void SingleInstance::Listen() {
+  for (;;) {
+    pollfd waits[2] = {{listenFd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+    if (::poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (waits[1].revents != 0) return;
+    int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) continue;
+    // A caller that connects and says nothing is dropped after a short while.
+    pollfd readable{client, POLLIN, 0};
+    char request[sizeof kRaiseRequest] = {};
+    if (::poll(&readable, 1, 500) > 0) {
+      ssize_t got = ::read(client, request, sizeof request - 1);
+      if (got == static_cast<ssize_t>(sizeof kRaiseRequest - 1) && std::memcmp(request, kRaiseRequest, got) == 0) {
+        raiseRequested_();
+      }
+    }
+    ::close(client);
+  }
+}
+
+bool SingleInstance::AskOtherToRaise() const {
+  if (!anotherRunning_) return false;
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  socklen_t length = 0;
+  sockaddr_un address = AddressOf(socketName_, length);
+  bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+              ::write(fd, kRaiseRequest, sizeof kRaiseRequest - 1) == static_cast<ssize_t>(sizeof kRaiseRequest - 1);
+  ::close(fd);
+  return sent;
+}
+
+}  // namespace handheld

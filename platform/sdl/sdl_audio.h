@@ -1,0 +1,35 @@
+// The program's one SDL audio device, opened on the first sound (see OpenDesktopAudioOutput
+// in core/audio/audio_output.h). Kept apart from the SDL window backend: the Audio component
+// opens it whenever the device is not headless.
+#pragma once
+
+#include <SDL.h>
+
+#include "core/audio/audio_output.h"
+
+namespace handheld {
+
+class SdlAudioOutput final : public AudioOutput {
+ public:
+  // Small device buffer (512 frames, about 12 ms) so that a sound starts within ~20 ms.
+  static constexpr int kDeviceFrames = 512;
+  static constexpr int kPreferredRate = 44100;
+
+  explicit SdlAudioOutput(RenderFunction render);
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  // Opens and starts the device; false (with SDL's reason) when there is none.
+  bool Open(std::string& whyNot);
+
+ private:
+  static void SDLCALL Fill(void* self, Uint8* stream, int bytes);
+
+  RenderFunction render_;
+  OutputFormat format_;
+  bool subsystemStarted_ = false;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace handheld

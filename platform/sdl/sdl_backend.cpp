@@ -1,0 +1,307 @@
+#include "sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "core/event_log.h"
+#include "core/windows/message_box.h"
+#include "handheld/window.h"
+#include "sdl/key_map.h"
+#include "sdl/letterbox.h"
+
+namespace handheld {
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
+// Room the desktop's own decorations take, kept free when choosing the first scale.
+constexpr int kDecorationAllowance = 64;
+
+// The whole-number scale the desktop window starts at: as large as fits the screen.
+int StartingScale(int areaWidth, int areaHeight) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 2;
+  return std::max(1, std::min(usable.w / areaWidth, (usable.h - kDecorationAllowance) / areaHeight));
+}
+
+Uint32 MessageBoxFlags(unsigned type) {
+  switch (type & 0xF0u) {
+    case MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
+    case MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
+    default: return SDL_MESSAGEBOX_INFORMATION;
+  }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_clock::now()) {
+  // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
+  }
+  int scale = StartingScale(areaWidth_, areaHeight_);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
+                             areaHeight_ * scale, SDL_WINDOW_RESIZABLE);
+  // Without a display (the offscreen driver of tests and benchmarks) there is no GPU to
+  // ask for: draw in software rather than load a GL stack for nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
+  if (renderer_ == nullptr) {
+    std::string error = SDL_GetError();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("SDL cannot open a window: " + error);
+  }
+  SDL_SetWindowMinimumSize(window_, areaWidth_, areaHeight_);
+  wakeEvent_ = SDL_RegisterEvents(1);
+  if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = SDL_USEREVENT;
+  // The handheld's input panel starts hidden; the game turns typing on when it shows it.
+  SDL_StopTextInput();
+  Show();
+}
+
+SdlBackend::~SdlBackend() {
+  if (boxThread_.joinable()) boxThread_.join();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::uint64_t SdlBackend::NowMs() {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+}
+
+void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
+  for (;;) {
+    if (HasPosted()) return;
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    std::uint64_t now = NowMs();
+    if (now >= deadlineMs) return;
+    if (deadlineMs == kForever) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(deadlineMs - now, INT_MAX)));
+    }
+  }
+}
+
+void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+  TakePosted(out);
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Translate(event, out);
+}
+
+void SdlBackend::StylusEvent(Kind kind, int windowX, int windowY, std::vector<InputEvent>& out) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  Letterbox box = FitArea(width, height, areaWidth_, areaHeight_);
+  int x = box.AreaX(windowX);
+  int y = box.AreaY(windowY);
+  bool inside = x >= 0 && y >= 0 && x < areaWidth_ && y < areaHeight_;
+  if (kind == Kind::StylusDown) {
+    // A press in the bars is not on the handheld's screen.
+    if (!inside || stylusDown_) return;
+    stylusDown_ = true;
+  } else {
+    if (!stylusDown_) return;
+    // While held, the stylus stays at the screen's edge.
+    x = std::clamp(x, 0, areaWidth_ - 1);
+    y = std::clamp(y, 0, areaHeight_ - 1);
+    if (kind == Kind::StylusMove && x == stylusX_ && y == stylusY_) return;
+    if (kind == Kind::StylusUp) stylusDown_ = false;
+  }
+  stylusX_ = x;
+  stylusY_ = y;
+  InputEvent input;
+  input.kind = kind;
+  input.x = x;
+  input.y = y;
+  out.push_back(input);
+}
+
+void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) StylusEvent(Kind::StylusDown, event.button.x, event.button.y, out);
+      break;
+    case SDL_MOUSEMOTION:
+      StylusEvent(Kind::StylusMove, event.motion.x, event.motion.y, out);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) StylusEvent(Kind::StylusUp, event.button.x, event.button.y, out);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      // A held key is one press on the handheld: the desktop's repeats are not passed on.
+      if (event.key.repeat != 0) break;
+      std::optional<std::uint32_t> key = DeviceKeyFor(event.key.keysym.sym);
+      if (!key) break;
+      InputEvent input;
+      input.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
+      input.key = *key;
+      input.modifiers = ModifiersOf(event.key.keysym.mod);
+      out.push_back(input);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      InputEvent input;
+      input.kind = Kind::Text;
+      input.text = ToUtf16(event.text.text);
+      if (!input.text.empty()) out.push_back(input);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: {
+          InputEvent input;
+          input.kind = Kind::FocusGained;
+          out.push_back(input);
+          break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+          if (stylusDown_) StylusEvent(Kind::StylusUp, 0, 0, out);
+          InputEvent input;
+          input.kind = Kind::FocusLost;
+          out.push_back(input);
+          break;
+        }
+        case SDL_WINDOWEVENT_CLOSE: {
+          InputEvent input;
+          input.kind = Kind::Close;
+          out.push_back(input);
+          break;
+        }
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Show();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_QUIT: {
+      InputEvent input;
+      input.kind = Kind::Close;
+      out.push_back(input);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlBackend::SetWindowArea(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == areaWidth_ && height == areaHeight_) return;
+  int outerWidth = 0;
+  int outerHeight = 0;
+  SDL_GetWindowSize(window_, &outerWidth, &outerHeight);
+  int scale = FitArea(outerWidth, outerHeight, areaWidth_, areaHeight_).scale;
+  areaWidth_ = width;
+  areaHeight_ = height;
+  SDL_SetWindowMinimumSize(window_, width, height);
+  SDL_SetWindowSize(window_, width * scale, height * scale);
+  Show();
+}
+
+void SdlBackend::Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
+  if (width <= 0 || height <= 0) return;
+  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureWidth_ = width;
+    textureHeight_ = height;
+    if (texture_ == nullptr) return;
+  }
+  SDL_UpdateTexture(texture_, nullptr, pixels, static_cast<int>(stride * 4));
+  Show();
+}
+
+void SdlBackend::Show() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_ != nullptr) {
+    int outerWidth = 0;
+    int outerHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outerWidth, &outerHeight);
+    Letterbox box = FitArea(outerWidth, outerHeight, textureWidth_, textureHeight_);
+    SDL_Rect target{box.left, box.top, textureWidth_ * box.scale, textureHeight_ * box.scale};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::SetTextInput(bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) {
+  if (boxThread_.joinable()) boxThread_.join();
+  boxAnswer_ = 0;
+  std::string message = ToUtf8(text);
+  std::string title = ToUtf8(caption);
+  // The box runs on its own thread and blocks only that one.
+  boxThread_ = std::thread([this, message, title, type] {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    int declining = DecliningAnswer(type);
+    for (const MessageBoxButton& button : ButtonsOf(type)) {
+      Uint32 flags = 0;
+      if (button.id == AgreeingAnswer(type)) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+      if (button.id == declining) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+      buttons.push_back(SDL_MessageBoxButtonData{flags, button.id, button.label.data()});
+    }
+    SDL_MessageBoxData data{MessageBoxFlags(type), window_, title.c_str(), message.c_str(),
+                            static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    int pressed = -1;
+    int answer = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+      answer = AgreeingAnswer(type);
+      std::fprintf(stderr, "handheld: cannot show a message box (%s): \"%s\" \"%s\"; answering %s\n", SDL_GetError(),
+                   title.c_str(), message.c_str(), std::string(AnswerName(answer)).c_str());
+    } else {
+      // Closed without a button: the box's way of declining.
+      answer = pressed > 0 ? pressed : declining;
+    }
+    boxAnswer_ = answer;
+    Interrupt();
+  });
+}
+
+int SdlBackend::MessageBoxAnswer() {
+  int answer = boxAnswer_.exchange(0);
+  if (answer != 0 && boxThread_.joinable()) boxThread_.join();
+  return answer;
+}
+
+void SdlBackend::Raise() {
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlBackend::Interrupt() {
+  SDL_Event wake{};
+  wake.type = wakeEvent_;
+  SDL_PushEvent(&wake);
+}
+
+}  // namespace handheld

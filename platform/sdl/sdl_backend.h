@@ -1,0 +1,70 @@
+// The desktop backend over SDL2: a resizable window showing the game's window area at
+// the largest whole-number scale that fits (sharp pixels, black bars when the window is
+// larger), the left mouse button as the stylus, desktop keys as the handheld's keys
+// (sdl/key_map.cpp), focus and the close button, and message boxes.
+//
+// Everything but Interrupt runs on the game's thread. A message box runs on a thread of
+// its own so that the game's thread keeps dispatching timers and paints while it is up,
+// as the handheld's modal box did.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/backend.h"
+
+namespace handheld {
+
+class SdlBackend : public Backend {
+ public:
+  // Opens the desktop window; throws std::runtime_error when SDL's video cannot start.
+  explicit SdlBackend(const std::string& title);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool Headless() const override { return false; }
+  std::uint64_t NowMs() override;
+  void WaitUntil(std::uint64_t deadlineMs) override;
+  void PollInput(std::vector<InputEvent>& out) override;
+  void SetWindowArea(int width, int height) override;
+  void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
+  void SetTextInput(bool on) override;
+  void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
+  int MessageBoxAnswer() override;
+  void Raise() override;
+
+  // The desktop window (for tests that look at it).
+  SDL_Window* Window() const { return window_; }
+
+ protected:
+  void Interrupt() override;
+
+ private:
+  void Show();
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+  void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
+
+  std::chrono::steady_clock::time_point start_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  int areaWidth_ = 240;
+  int areaHeight_ = 320;
+  Uint32 wakeEvent_ = 0;  // an event type of ours that only wakes a wait
+
+  bool stylusDown_ = false;
+  int stylusX_ = 0;
+  int stylusY_ = 0;
+
+  std::thread boxThread_;
+  std::atomic<int> boxAnswer_{0};
+};
+
+}  // namespace handheld

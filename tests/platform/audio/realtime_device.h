@@ -1,0 +1,97 @@
+// A device whose audio runs in real time, as under SDL, for the audio tests: a backend with
+// a real clock, and either SDL's own output (the test presets pick its dummy driver) or a
+// hand-pulled output with which a test decides exactly when which frames are mixed.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/audio/audio.h"
+#include "core/device.h"
+#include "support/headless_device.h"
+
+namespace handheld::testing {
+
+class RealClockBackend : public Backend {
+ public:
+  bool Headless() const override { return false; }
+  std::uint64_t NowMs() override {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+  }
+  void WaitUntil(std::uint64_t deadlineMs) override {
+    const std::uint64_t now = NowMs();
+    if (deadlineMs > now) std::this_thread::sleep_for(std::chrono::milliseconds(deadlineMs - now));
+  }
+  void PollInput(std::vector<InputEvent>&) override {}
+  void SetWindowArea(int, int) override {}
+  void Present(const std::uint32_t*, int, int, std::ptrdiff_t) override {}
+  void SetTextInput(bool) override {}
+  int ShowMessageBox(std::u16string_view, std::u16string_view, unsigned) override { return 1; }
+  void Raise() override {}
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The output a test pulls by hand.
+class ManualOutput : public AudioOutput {
+ public:
+  ManualOutput(RenderFunction render, OutputFormat format) : render_(std::move(render)), format_(format) {}
+  std::vector<std::int16_t> Pull(std::size_t frames) {
+    std::vector<std::int16_t> out(frames * static_cast<std::size_t>(format_.channels));
+    render_(out.data(), frames, format_);
+    return out;
+  }
+
+ private:
+  RenderFunction render_;
+  OutputFormat format_;
+};
+
+// Starts a real-time device for a scope; with `manual`, its output is a ManualOutput of
+// that format, created on the first sound.
+class RealTimeDevice {
+ public:
+  explicit RealTimeDevice(std::optional<OutputFormat> manual = std::nullopt, const ResourceTable* resources = nullptr) {
+    Options options;
+    options.gameName = "test";
+    options.dataDir = dataDir_.path().string();
+    options.resources = resources;
+    device_ = &Device::Start(options, std::make_unique<RealClockBackend>());
+    if (manual) {
+      const OutputFormat format = *manual;
+      device_->audio().SetOutputFactory([this, format](RenderFunction render, std::string&) {
+        auto output = std::make_unique<ManualOutput>(std::move(render), format);
+        std::lock_guard lock(mutex_);
+        manual_ = output.get();
+        return std::unique_ptr<AudioOutput>(std::move(output));
+      });
+    }
+  }
+  ~RealTimeDevice() { Device::Stop(); }
+  RealTimeDevice(const RealTimeDevice&) = delete;
+  RealTimeDevice& operator=(const RealTimeDevice&) = delete;
+
+  Device& device() { return *device_; }
+  // Pulls frames through the hand-pulled output (which exists once a sound was used).
+  std::vector<std::int16_t> Pull(std::size_t frames) {
+    ManualOutput* output = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      output = manual_;
+    }
+    return output == nullptr ? std::vector<std::int16_t>{} : output->Pull(frames);
+  }
+
+ private:
+  TempDir dataDir_;
+  Device* device_ = nullptr;
+  std::mutex mutex_;
+  ManualOutput* manual_ = nullptr;
+};
+
+}  // namespace handheld::testing

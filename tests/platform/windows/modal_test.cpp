@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "core/windows/window_manager.h"
+#include "window_fixture.h"
+
+namespace handheld::testing {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST_F(WindowTest, MessageBoxTakesTheQueuedAnswerFittedToItsButtons) {
+  HWND window = CreateMain();
+  struct Case {
+    int queued;  // 0: none
+    UINT type;
+    int expected;
+  };
+  const Case cases[] = {
+      {0, MB_OK, IDOK},           {0, MB_YESNO, IDYES},           {IDCANCEL, MB_OKCANCEL, IDCANCEL},
+      {IDNO, MB_OKCANCEL, IDCANCEL}, {IDYES, MB_OKCANCEL, IDOK},  {IDOK, MB_YESNO, IDYES},
+      {IDCANCEL, MB_OK, IDOK},
+  };
+  for (const Case& c : cases) {
+    if (c.queued != 0) backend().QueueAnswer(c.queued);
+    EXPECT_EQ(MessageBoxW(window, u"Do you want to exit game ?", u"PAUSE", c.type), c.expected)
+        << "type " << c.type << " answer " << c.queued;
+  }
+  MessageBoxW(window, u"Fatal Error", nullptr, MB_OK);
+  auto boxes = device().log().Details("msgbox");
+  ASSERT_EQ(boxes.size(), std::size(cases) + 1);
+  EXPECT_EQ(boxes[2], "\"PAUSE\" \"Do you want to exit game ?\" okcancel");
+  EXPECT_EQ(boxes.back(), "\"Error\" \"Fatal Error\" ok");
+  EXPECT_EQ(device().log().Details("answer")[2], "cancel");
+}
+
+TEST_F(WindowTest, WhileTheBoxIsUpTimersAndPaintsAreDispatchedAndInputIsNot) {
+  HWND window = CreateMain();
+  SetTimer(window, 10, 100, nullptr);
+  DispatchAll();  // the first paint
+  backend().ScheduleAnswer(backend().NowMs() + 550, IDCANCEL);
+  backend().Schedule(backend().NowMs() + 200, Input(Kind::StylusDown, 3, 3));
+  backend().Schedule(backend().NowMs() + 300, Input(Kind::Close));
+  HWND foregroundInside = window;
+  handler = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_TIMER) {
+      foregroundInside = GetForegroundWindow();
+      if (w == 10) InvalidateRect(h, nullptr, FALSE);
+    }
+    return DefWindowProcW(h, m, w, l);
+  };
+  received.clear();
+  EXPECT_EQ(MessageBoxW(window, u"Do you want to exit game ?", u"PAUSE", MB_OKCANCEL), IDCANCEL);
+  std::vector<UINT> during = Messages();
+  ASSERT_FALSE(during.empty());
+  EXPECT_EQ(during.front(), WM_KILLFOCUS);
+  EXPECT_EQ(during.back(), WM_SETFOCUS);
+  EXPECT_EQ(std::count(during.begin(), during.end(), WM_TIMER), 5);
+  EXPECT_EQ(std::count(during.begin(), during.end(), WM_PAINT), 5);
+  EXPECT_EQ(std::count(during.begin(), during.end(), WM_LBUTTONDOWN), 0);
+  EXPECT_EQ(std::count(during.begin(), during.end(), WM_CLOSE), 0);
+  EXPECT_EQ(foregroundInside, nullptr);
+  EXPECT_EQ(GetForegroundWindow(), window);
+  // The close waited for the box.
+  EXPECT_EQ(Take().message, WM_CLOSE);
+}
+
+TEST_F(WindowTest, ABoxAskedForInsideAnotherTakesItsFirstButtonAtOnce) {
+  HWND window = CreateMain();
+  SetTimer(window, 1, 100, nullptr);
+  backend().ScheduleAnswer(500, IDNO);
+  int inner = 0;
+  handler = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_TIMER && inner == 0) inner = MessageBoxW(h, u"stop", u"aa", MB_OKCANCEL);
+    return DefWindowProcW(h, m, w, l);
+  };
+  EXPECT_EQ(MessageBoxW(window, u"question", u"q", MB_YESNO), IDNO);
+  EXPECT_EQ(inner, IDOK);
+}
+
+TEST_F(WindowTest, AModalLoopGivesInputToItsHandlerAndKeepsAQuitForLater) {
+  HWND window = CreateMain();
+  WindowManager& windows = device().windows();
+  std::vector<Kind> taken;
+  bool finished = false;
+  int id = windows.PushInputHandler([&](const InputEvent& input) {
+    if (input.kind == Kind::KeyDown) return false;  // not for the dialog: dropped
+    taken.push_back(input.kind);
+    finished = input.kind == Kind::StylusUp;
+    return true;
+  });
+  Feed(Input(Kind::StylusDown, 1, 1));
+  Feed(Input(Kind::KeyDown, 0, 0, 'A'));
+  backend().Schedule(50, Input(Kind::StylusUp, 1, 1));
+  PostQuitMessage(2);
+  received.clear();
+  windows.RunModalLoop(window, [&] { return finished; });
+  windows.RemoveInputHandler(id);
+  EXPECT_EQ(taken, (std::vector<Kind>{Kind::StylusDown, Kind::StylusUp}));
+  EXPECT_EQ(Messages({WM_PAINT}), (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS}));
+  MSG message = Take();
+  EXPECT_EQ(message.message, WM_QUIT);
+  EXPECT_EQ(message.wParam, 2u);
+}
+
+}  // namespace
+}  // namespace handheld::testing

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/device.h"
+#include "core/program_options.h"
+#include "handheld/program.h"
+#include "handheld/window.h"
+#include "runtime_folder.h"
+#include "support/headless_device.h"
+
+namespace handheld {
+namespace {
+
+std::vector<std::string_view> Words(std::initializer_list<std::string_view> words) { return words; }
+
+TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
+  Options options;
+  std::string error;
+  ASSERT_EQ(ParseCommandLine(Words({"--headless", "--data-dir", "d", "--script=s.txt", "--until", "1500",
+                                    "--shot-at", "0,250,1000", "--shot-dir", "shots", "--log", "run.log"}),
+                             options, error),
+            CommandLine::Run)
+      << error;
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.dataDir, "d");
+  EXPECT_EQ(options.scriptFile, "s.txt");
+  EXPECT_EQ(options.untilMs, 1500);
+  EXPECT_EQ(options.shotAtMs, (std::vector<std::int64_t>{0, 250, 1000}));
+  EXPECT_EQ(options.shotDir, "shots");
+  EXPECT_EQ(options.logFile, "run.log");
+  EXPECT_EQ(ParseCommandLine(Words({"--data-dir", "x", "--help"}), options, error), CommandLine::Help);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+  const std::pair<std::vector<std::string_view>, const char*> cases[] = {
+      {{"--fast"}, "unknown option --fast"},
+      {{"--headless", "--until"}, "--until needs a value"},
+      {{"--headless", "--until", "soon"}, "--until needs a time in milliseconds, not \"soon\""},
+      {{"--headless", "--shot-at", "5,,6"}, "--shot-at needs times in milliseconds separated by commas"},
+      {{"--script", "s.txt"}, "--script is for headless runs (add --headless)"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--data-dir="}, "--data-dir needs a value"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    Options options;
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(arguments, options, error), CommandLine::Error) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
+// A small program: taps draw red squares; a tap at the bottom asks whether to quit.
+namespace demo {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 294;
+std::vector<std::uint32_t> g_pixels;
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      g_pixels.assign(kWidth * kHeight, 0x202020);
+      return 0;
+    case WM_LBUTTONDOWN: {
+      int x = GET_X_LPARAM(lParam);
+      int y = GET_Y_LPARAM(lParam);
+      if (y > 250 && MessageBoxW(window, u"Quit?", u"Demo", MB_YESNO) == IDYES) {
+        DestroyWindow(window);
+        return 0;
+      }
+      for (int dy = 0; dy < 10; ++dy) {
+        for (int dx = 0; dx < 10; ++dx) g_pixels[(y + dy) * kWidth + x + dx] = 0xFF0000;
+      }
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    }
+    case WM_PAINT:
+      // Drawn straight to the backend: the test needs nothing of the drawing side.
+      Device::Get().backend().Present(g_pixels.data(), kWidth, kHeight, kWidth);
+      ValidateRect(window, nullptr);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
+  if (HWND running = FindWindowW(u"Demo", u"Demo"); running != nullptr) {
+    SetForegroundWindow(running);
+    return 0;
+  }
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = Procedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = u"Demo";
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(0, u"Demo", u"Demo", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return 0;
+  ShowWindow(window, show);
+  UpdateWindow(window);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// Never lets its window close.
+LRESULT CALLBACK Stubborn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return message == WM_CLOSE ? 0 : DefWindowProcW(window, message, wParam, lParam);
+}
+
+int WINAPI StubbornMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = Stubborn;
+  windowClass.lpszClassName = u"Stubborn";
+  RegisterClassW(&windowClass);
+  CreateWindowExW(0, u"Stubborn", u"", 0, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
+}
+
+}  // namespace demo
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> arguments, WinMainFunction winMain = demo::WinMain) {
+    arguments.insert(arguments.begin(), "demo");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    ProgramInfo program{"demo", nullptr, winMain};
+    return RunProgram(static_cast<int>(argv.size()), argv.data(), program);
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::string path = (folder_.path() / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
+
+  testing::ScopedRuntimeFolder runtime_;  // the run's lock file goes with the test
+  testing::TempDir folder_;
+};
+
+TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime) {
+  std::string script = Write("run.txt",
+                             "100 tap 20 30\n"
+                             "300 answer no\n"
+                             "300 tap 100 280\n"
+                             "400 tap 200 100\n");
+  int status = Run({"--headless", "--data-dir", Path("data"), "--script", script, "--until", "1000", "--shot-at",
+                    "50,500", "--shot-dir", folder_.path().string(), "--log", Path("run.log")});
+  EXPECT_EQ(status, 0);
+
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, Path("demo-500.png").c_str()), 0) << image.message;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  EXPECT_EQ(image.width, 240u);
+  EXPECT_EQ(image.height, 294u);
+  auto pixel = [&](int x, int y) {
+    const std::uint8_t* p = &rgb[(y * 240 + x) * 3];
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+  };
+  EXPECT_EQ(pixel(25, 35), 0xFF0000);   // the first tap
+  EXPECT_EQ(pixel(205, 105), 0xFF0000); // after the box said "no"
+  EXPECT_EQ(pixel(100, 150), 0x202020);
+  EXPECT_TRUE(std::ifstream(Path("demo-50.png")).good());
+
+  std::ifstream log(Path("run.log"));
+  std::stringstream lines;
+  lines << log.rdbuf();
+  EXPECT_NE(lines.str().find("msgbox \"Demo\" \"Quit?\" yesno\n"), std::string::npos) << lines.str();
+  EXPECT_NE(lines.str().find("answer no\n"), std::string::npos) << lines.str();
+}
+
+TEST_F(ProgramRun, AMalformedScriptIsNamedAndRefused) {
+  std::string script = Write("bad.txt", "100 tap 1 2\n200 swipe 3 4\n");
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--headless", "--script", script});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(error.find(script + ":2: unknown event \"swipe\""), std::string::npos) << error;
+}
+
+TEST_F(ProgramRun, BadOptionsGiveTheUsageAndStatusTwo) {
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--until", "5"});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(error.find("usage: demo"), std::string::npos);
+}
+
+TEST_F(ProgramRun, AProgramThatCanNeverGoOnEndsWithAMessage) {
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--headless", "--data-dir", Path("data")}, demo::StubbornMain);
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 3);
+  EXPECT_NE(error.find("waits for input that will never come"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace handheld

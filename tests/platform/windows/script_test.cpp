@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "handheld/window.h"
+#include "headless/script.h"
+
+namespace handheld {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST(HeadlessScript, TurnsEachLineIntoTimedEvents) {
+  std::string error;
+  auto events = ParseScript(
+      "# a comment\n"
+      "100 tap 10 -3\n"
+      "  \n"
+      "150 down 1 2\r\n"
+      "160 move 3 4\n"
+      "170 up 5 6\n"
+      "200 key ctrl+A\n"
+      "210 keydown start\n"
+      "220 keyup LEFT\n"
+      "230 text Hi  there\n"
+      "240 answer cancel\n"
+      "250 focus lost\n"
+      "260 close\n",
+      "run.txt", error);
+  ASSERT_TRUE(events) << error;
+  struct Expected {
+    std::uint64_t at;
+    Kind kind;
+    int x, y;
+    std::uint32_t key, modifiers;
+  };
+  const Expected expected[] = {
+      {100, Kind::StylusDown, 10, -3, 0, 0}, {100, Kind::StylusUp, 10, -3, 0, 0},
+      {150, Kind::StylusDown, 1, 2, 0, 0},   {160, Kind::StylusMove, 3, 4, 0, 0},
+      {170, Kind::StylusUp, 5, 6, 0, 0},     {200, Kind::KeyDown, 0, 0, 'A', InputEvent::kCtrl},
+      {200, Kind::KeyUp, 0, 0, 'A', InputEvent::kCtrl}, {210, Kind::KeyDown, 0, 0, VK_APP4, 0},
+      {220, Kind::KeyUp, 0, 0, VK_LEFT, 0},  {230, Kind::Text, 0, 0, 0, 0},
+  };
+  ASSERT_EQ(events->size(), std::size(expected) + 3);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const ScriptEvent& e = (*events)[i];
+    ASSERT_TRUE(e.input) << i;
+    EXPECT_EQ(e.atMs, expected[i].at) << i;
+    EXPECT_EQ(e.input->kind, expected[i].kind) << i;
+    EXPECT_EQ(e.input->x, expected[i].x) << i;
+    EXPECT_EQ(e.input->y, expected[i].y) << i;
+    EXPECT_EQ(e.input->key, expected[i].key) << i;
+    EXPECT_EQ(e.input->modifiers, expected[i].modifiers) << i;
+  }
+  EXPECT_EQ((*events)[9].input->text, u"Hi  there");
+  EXPECT_FALSE((*events)[10].input);
+  EXPECT_EQ((*events)[10].answer, IDCANCEL);
+  EXPECT_EQ((*events)[11].input->kind, Kind::FocusLost);
+  EXPECT_EQ((*events)[12].input->kind, Kind::Close);
+}
+
+TEST(HeadlessScript, RefusesMalformedLinesNamingThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap 1 2", "s:1: expected a time in milliseconds, found \"tap\""},
+      {"10 tapp 1 2", "s:1: unknown event \"tapp\""},
+      {"10 tap 1", "s:1: tap: expected two whole numbers X Y"},
+      {"10 tap 1 2 3", "s:1: tap: expected two whole numbers X Y"},
+      {"10 move 1 99999", "s:1: move: expected two whole numbers X Y"},
+      {"\n\n10 key FOO", "s:3: key: unknown key \"FOO\""},
+      {"10 answer maybe", "s:1: answer: expected ok, cancel, yes or no"},
+      {"10 focus away", "s:1: focus: expected lost or gained"},
+      {"10 close now", "s:1: close: close takes no arguments"},
+      {"10 text", "s:1: text: expected the text to type"},
+      {"-5 close", "s:1: expected a time in milliseconds, found \"-5\""},
+      {"10", "s:1: expected an event after the time"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(text, "s", error)) << text;
+    EXPECT_EQ(error, message);
+  }
+}
+
+}  // namespace
+}  // namespace handheld
