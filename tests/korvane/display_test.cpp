@@ -52,7 +52,9 @@ TEST(PresentBackBuffer, FollowsTheDisplaysPitches) {
 class PresentTest : public testing::ShellTest {
  protected:
   void SetUp() override { ASSERT_TRUE(StartUp(Instance(), SW_SHOW)); }
-  std::uint32_t Shown(int x, int y) { return backend().Frame()[static_cast<std::size_t>(y * backend().FrameWidth() + x)]; }
+  std::uint32_t Shown(int x, int y) {
+    return backend().Frame()[static_cast<std::size_t>(y * backend().FrameWidth() + x)];
+  }
 };
 
 TEST_F(PresentTest, ShowsTheFrameOnlyOnASixteenBitDisplay) {

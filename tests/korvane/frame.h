@@ -16,20 +16,26 @@ using PixelSet = std::set<Pixel>;
 
 struct Frame {
   explicit Frame(std::uint16_t fill = 0, int width = kScreenWidth, int height = kScreenHeight)
-      : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+      : width(width),
+        height(height),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
   std::uint16_t* data() { return pixels.data(); }
-  std::uint16_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+  std::uint16_t& at(int x, int y) { return pixels[Index(x, y)]; }
 
   // Every pixel that differs from `background`.
   PixelSet Changed(std::uint16_t background) const {
     PixelSet set;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        if (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != background) set.insert({x, y});
+        if (pixels[Index(x, y)] != background) set.insert({x, y});
       }
     }
     return set;
+  }
+
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }
 
   int width;

@@ -47,8 +47,9 @@ int Count(const Picture& p, int x0, int y0, int x1, int y1, Ink ink) {
 
 TEST(KorvaneProgram, HeadlessScreenshotShowsTheFontsAndPrimitives) {
   handheld::testing::TempDir folder;
-  const std::string command = std::string(KORVANE_PROGRAM) + " --headless --data-dir " + (folder.path() / "data").string() +
-                              " --until 1500 --shot-at 1000 --shot-dir " + folder.path().string();
+  const std::string command = std::string(KORVANE_PROGRAM) + " --headless --data-dir " +
+                              (folder.path() / "data").string() + " --until 1500 --shot-at 1000 --shot-dir " +
+                              folder.path().string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "korvn.dat"));
   const Picture shot = ReadPng(folder.path() / "korvane-1000.png");

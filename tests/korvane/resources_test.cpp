@@ -59,7 +59,8 @@ TEST_F(ResourcesTest, EveryBundledResourceLoads) {
 TEST_F(ResourcesTest, EveryGlyphOfTheFontStripsHasInk) {
   for (const FontStrip& strip : kFontStrips) {
     std::vector<std::uint16_t> pixels(static_cast<std::size_t>(strip.stripPixels()));
-    ASSERT_TRUE(LoadPictureResource(Instance(), strip.resourceId, pixels.data(), strip.stripWidth(), strip.glyphHeight));
+    ASSERT_TRUE(
+        LoadPictureResource(Instance(), strip.resourceId, pixels.data(), strip.stripWidth(), strip.glyphHeight));
     for (int g = 0; g < strip.glyphCount; ++g) {
       int ink = 0;
       for (int row = 0; row < strip.glyphHeight; ++row) {
