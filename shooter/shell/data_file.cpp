@@ -16,9 +16,18 @@ static_assert(kFileWords * 4 == kDataFileSize);
 
 constexpr std::int32_t kDefaultScores[kHighScoreEntries] = {200000, 180000, 160000, 140000, 120000, 100000, 80000};
 
-DataFileRecord DefaultRecord() {
+constexpr DataFileRecord DefaultRecord() {
   DataFileRecord record;
-  SetDataFileDefaults(record);
+  for (int i = 0; i < kHighScoreEntries; ++i) {
+    HighScoreEntry& entry = record.entries[i];
+    entry.score = kDefaultScores[i];
+    for (std::int32_t& letter : entry.letters) letter = 'A' + i;
+    entry.check = 0;
+  }
+  record.difficulty = kNormal;
+  record.soundQuality = kMediumSound;
+  record.graphicEffect = kHighGraphics;
+  for (std::int32_t& word : record.spare) word = 0;
   return record;
 }
 
@@ -73,20 +82,10 @@ void KeepInRange(std::int32_t& setting, std::int32_t highest, std::int32_t fallb
 
 }  // namespace
 
-DataFileRecord gDataFile = DefaultRecord();
+// Holds the defaults from before the program starts.
+constinit DataFileRecord gDataFile = DefaultRecord();
 
-void SetDataFileDefaults(DataFileRecord& record) {
-  for (int i = 0; i < kHighScoreEntries; ++i) {
-    HighScoreEntry& entry = record.entries[i];
-    entry.score = kDefaultScores[i];
-    std::fill(std::begin(entry.letters), std::end(entry.letters), 'A' + i);
-    entry.check = 0;
-  }
-  record.difficulty = kNormal;
-  record.soundQuality = kMediumSound;
-  record.graphicEffect = kHighGraphics;
-  std::fill(std::begin(record.spare), std::end(record.spare), 0);
-}
+void SetDataFileDefaults(DataFileRecord& record) { record = DefaultRecord(); }
 
 std::uint32_t CheckWordOf(const HighScoreEntry& entry) {
   std::uint32_t hash = 2166136261u;
