@@ -4,6 +4,8 @@
 // buffer and shown through GAPI.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,39 +78,48 @@ class Game {
   std::vector<std::uint16_t> sprites;
 };
 
-// "percent_of_tick": the time of one frame as a percentage of the 60 ms tick (goal < 1).
-void Report(benchmark::State& state) {
-  state.counters["percent_of_tick"] = benchmark::Counter(
-      kTickMicroseconds / 100.0 / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+// "percent_of_tick": the wall time of one frame as a percentage of the 60 ms tick (goal < 1).
+class TickShare {
+ public:
+  explicit TickShare(benchmark::State& state) : state_(state), start_(std::chrono::steady_clock::now()) {}
+  ~TickShare() {
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start_;
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+    state_.counters["percent_of_tick"] = 100.0 * elapsed.count() / iterations / kTickMicroseconds;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 void ComposeBusyFrame(benchmark::State& state) {
   Game game;
   int frame = 0;
+  TickShare share(state);
   for (auto _ : state) {
     game.Compose(frame++);
     benchmark::ClobberMemory();
   }
-  Report(state);
 }
 BENCHMARK(ComposeBusyFrame)->Unit(benchmark::kMicrosecond);
 
 void PresentFrame(benchmark::State& state) {
   Game game;
   game.Compose(0);
+  TickShare share(state);
   for (auto _ : state) PresentBackBuffer();
-  Report(state);
 }
 BENCHMARK(PresentFrame)->Unit(benchmark::kMicrosecond);
 
 void ComposeAndPresentBusyFrame(benchmark::State& state) {
   Game game;
   int frame = 0;
+  TickShare share(state);
   for (auto _ : state) {
     game.Compose(frame++);
     PresentBackBuffer();
   }
-  Report(state);
 }
 BENCHMARK(ComposeAndPresentBusyFrame)->Unit(benchmark::kMicrosecond);
 
