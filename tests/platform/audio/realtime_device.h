@@ -30,7 +30,8 @@ class RealClockBackend : public Backend {
   void SetWindowArea(int, int) override {}
   void Present(const std::uint32_t*, int, int, std::ptrdiff_t) override {}
   void SetTextInput(bool) override {}
-  int ShowMessageBox(std::u16string_view, std::u16string_view, unsigned) override { return 1; }
+  void OpenMessageBox(std::u16string_view, std::u16string_view, unsigned) override {}
+  int MessageBoxAnswer() override { return 1; }
   void Raise() override {}
 
  private:
