@@ -68,6 +68,8 @@ void SoundEngine::CloseOutput() {
 }
 
 int SoundEngine::FillBuffer() {
+  // An empty buffer would complete at once and be refilled for ever.
+  if (output_ == nullptr || mixRate_ / 8 < 1) return 0;
   auto buffer = std::make_unique<OutputBuffer>();
   buffer->engine = this;
   buffer->samples.resize(std::size_t(mixRate_ / 8));
@@ -77,7 +79,6 @@ int SoundEngine::FillBuffer() {
   header.lpData = reinterpret_cast<LPSTR>(buffer->samples.data());
   header.dwBufferLength = DWORD(buffer->samples.size());
   header.dwUser = reinterpret_cast<DWORD_PTR>(buffer.get());
-  if (output_ == nullptr) return 0;
   waveOutPrepareHeader(output_, &header, sizeof header);
   if (waveOutWrite(output_, &header, sizeof header) != MMSYSERR_NOERROR) {
     waveOutUnprepareHeader(output_, &header, sizeof header);
