@@ -33,9 +33,7 @@ void SoundEngine::PrepareToPlay(int mixRate) {
   currentRow_ = nullptr;
   // The scratch space of one buffer, so that mixing on the audio thread allocates nothing.
   const std::size_t bufferSamples = std::size_t(std::max(mixRate / 8, 1));
-  accumulatorA_.reserve(bufferSamples);
-  accumulatorB_.reserve(bufferSamples);
-  effectSum_.reserve(bufferSamples);
+  music_.reserve(bufferSamples);
 }
 
 int SoundEngine::BindEffect(const WaveSample& sample, int channel) {
@@ -72,14 +70,22 @@ int SoundEngine::PlaySample(const WaveSample& sample) {
 }
 
 void SoundEngine::SetMasterVolume(int master) {
+  masterVolume_.store(master);
+  // While the stream runs the mixer rebuilds the table before its next buffer; stopped,
+  // nothing else touches it.
+  if (!Playing()) BuildVolumeTable(master);
+}
+
+void SoundEngine::BuildVolumeTable(int master) {
   // Module bytes are signed: a loud channel gives about +-127 * 64 * master / 64.
   for (int volume = 0; volume <= kMaxVolume; ++volume) {
     VolumeRow& row = volumeTable_[std::size_t(volume)];
     for (int byte = 0; byte < 256; ++byte) {
       const int sample = std::int8_t(std::uint8_t(byte));
-      row[std::size_t(byte)].store(sample * volume * master / 64, std::memory_order_relaxed);
+      row[std::size_t(byte)] = sample * volume * master / 64;
     }
   }
+  tableMaster_ = master;
 }
 
 }  // namespace korvane

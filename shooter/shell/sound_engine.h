@@ -5,9 +5,10 @@
 // Threads: the game thread creates the engine, starts and stops it, starts and stops
 // effects and sets the master volume; the wave output's completion callback mixes every
 // further buffer on the audio driver's thread. The two share only atomics: the playing
-// flag, the effect channels and the volume table. The sequencer and the module channels
-// belong to whichever thread mixes, and only one ever does (the game thread inside
-// Start before the flag is set, the callback after).
+// flag, the effect channels and the master volume. The sequencer, the module channels
+// and the volume table belong to whichever thread mixes, and only one ever does (the game
+// thread while the engine is stopped, the callback while it plays), so a new master
+// volume reaches the table whole at the start of the next buffer.
 #pragma once
 
 #include <array>
@@ -95,6 +96,7 @@ class SoundEngine {
   // Binds the sample to the next channel in turn and plays it.
   int PlaySample(const WaveSample& sample);
   // Music level: 60 normally, 0 while the window has no focus, lower while fading out.
+  // Heard from the next buffer on.
   void SetMasterVolume(int master);
 
   // Without the output, for tests and tools: what Start does to the sequencer before
@@ -108,8 +110,9 @@ class SoundEngine {
   const ModuleData& module() const { return module_; }
   const SequencerState& sequencer() const { return sequencer_; }
   const ModuleChannel& channel(int index) const { return channels_[std::size_t(index)]; }
+  // The volume table as the next buffer mixes with it (while the engine is stopped).
   std::int32_t VolumeAt(int volume, int sampleByte) const {
-    return volumeTable_[std::size_t(volume)][std::size_t(sampleByte)].load(std::memory_order_relaxed);
+    return volumeTable_[std::size_t(volume)][std::size_t(sampleByte)];
   }
   int mixRate() const { return mixRate_; }
 
@@ -118,7 +121,8 @@ class SoundEngine {
     std::atomic<const EffectSound*> sound{nullptr};
     std::atomic<std::int32_t> cursor{-1};  // byte position while playing, -1 while stopped
   };
-  using VolumeRow = std::array<std::atomic<std::int32_t>, 256>;
+  // A module channel's contribution for each sample byte at one channel volume.
+  using VolumeRow = std::array<std::int32_t, 256>;
 
   // Output (sound_output.cpp).
   int FillBuffer();
@@ -127,8 +131,12 @@ class SoundEngine {
                                    DWORD_PTR param1, DWORD_PTR param2);
 
   // Mixing (sound_mixer.cpp).
-  void MixChannels(std::int32_t* a, std::int32_t* b, int count);
-  void MixEffects(std::int32_t* sum, int count);
+  // Adds the module channels into `sum`. (The channels fall into two halves, 0 and 3 of
+  // each four and 1 and 2, which the output always adds together; so one sum serves.)
+  void MixChannels(std::int32_t* sum, int count);
+  // Adds the playing effects into the module's sum, scaled to come out at full level.
+  void MixEffects(std::int32_t* music, int count);
+  void BuildVolumeTable(int master);
 
   // Sequencer (module_sequencer.cpp).
   void ProcessRow();
@@ -139,7 +147,9 @@ class SoundEngine {
   static void Tremolo(ModuleChannel& channel);
   const ModuleInstrument& Instrument(int number) const;
 
-  std::array<VolumeRow, kMaxVolume + 1> volumeTable_;
+  std::atomic<std::int32_t> masterVolume_{0};
+  std::array<VolumeRow, kMaxVolume + 1> volumeTable_{};
+  std::int32_t tableMaster_ = 0;  // the master volume the table was built for
   std::array<EffectChannel, kEffectChannelCount> effects_;
   int nextEffectChannel_ = 0;
   // Every sound an effect channel was ever given, so that bytes a buffer in flight may
@@ -152,9 +162,7 @@ class SoundEngine {
   SequencerState sequencer_;
   const ModuleNote* currentRow_ = nullptr;
   int mixRate_ = 11025;
-  std::vector<std::int32_t> accumulatorA_;
-  std::vector<std::int32_t> accumulatorB_;
-  std::vector<std::int32_t> effectSum_;
+  std::vector<std::int32_t> music_;
 
   std::atomic<std::int32_t> playing_{0};
   bool moduleLoaded_ = false;

@@ -1,6 +1,7 @@
 // The mixer: module channels by nearest sample through the volume table, effects at full
 // level, summed to 8-bit unsigned mono with clamping.
 #include <algorithm>
+#include <array>
 
 #include "shooter/shell/sound_engine.h"
 
@@ -22,12 +23,10 @@ int StepOf(float frequency, int mixRate) {
 
 void SoundEngine::RenderBuffer(std::span<std::uint8_t> out) {
   const int count = int(out.size());
-  accumulatorA_.resize(out.size());
-  accumulatorB_.resize(out.size());
-  effectSum_.assign(out.size(), 0);
-  std::int32_t* a = accumulatorA_.data();
-  std::int32_t* b = accumulatorB_.data();
+  music_.resize(out.size());
+  std::int32_t* music = music_.data();
 
+  if (const int master = masterVolume_.load(); master != tableMaster_) BuildVolumeTable(master);
   if (moduleLoaded_) {
     // Fixed for the whole buffer: a tempo change takes effect at the next one.
     const int samplesPerTick = std::max(1, mixRate_ / ((sequencer_.tempo * 2) / 5));
@@ -38,68 +37,157 @@ void SoundEngine::RenderBuffer(std::span<std::uint8_t> out) {
         sequencer_.samplesLeft = samplesPerTick;
       }
       const int mixed = std::min(count - offset, sequencer_.samplesLeft);
-      MixChannels(a + offset, b + offset, mixed);
+      MixChannels(music + offset, mixed);
       sequencer_.samplesLeft -= mixed;
       offset += mixed;
     }
   } else {
-    std::fill_n(a, count, 0);
-    std::fill_n(b, count, 0);
+    std::fill_n(music, count, 0);
   }
 
-  std::int32_t* effects = effectSum_.data();
-  MixEffects(effects, count);
-  for (int k = 0; k < count; ++k) {
-    const int sum = effects[k] + ((a[k] + b[k]) >> 8) + 128;
-    out[std::size_t(k)] = std::uint8_t(std::clamp(sum, 0, 255));
-  }
+  // Effects go in at full level: 256 times their value comes out of the shift exactly
+  // as the value itself.
+  MixEffects(music, count);
+  std::uint8_t* bytes = out.data();
+  for (int k = 0; k < count; ++k) bytes[k] = std::uint8_t(std::clamp((music[k] >> 8) + 128, 0, 255));
 }
 
-void SoundEngine::MixChannels(std::int32_t* a, std::int32_t* b, int count) {
-  std::fill_n(a, count, 0);
-  std::fill_n(b, count, 0);
-  for (std::size_t j = 0; j < channels_.size(); ++j) {
-    ModuleChannel& channel = channels_[j];
+namespace {
+
+// A module channel while one call mixes it: its bytes, its row of the volume table and
+// where it is. `end` is where it wraps (looping) or stops (one-shot).
+struct Voice {
+  const std::int8_t* data;
+  const std::int32_t* row;
+  std::int32_t pos, step;
+  std::int32_t end, loopStart, loopLength;  // loopLength 0: plays once
+  std::int32_t* storedPos;
+  int left = -1;  // samples before it wraps or stops; -1 until worked out
+  bool done = false;
+};
+
+// Samples until the voice reaches its end, after wrapping a looping voice that is there.
+int Fit(Voice& v) {
+  if (v.pos >= v.end) {
+    if (v.loopLength == 0) return 0;
+    v.pos = v.loopStart + (v.pos - v.loopStart) % v.loopLength;
+  }
+  return (v.end - v.pos - 1) / v.step + 1;
+}
+
+// The kernels copy what they read into locals (stores to the sums could otherwise alias
+// the voices' fields), and step unsigned positions, which index without widening.
+void MixOne(std::int32_t* target, Voice& v, int from, int samples) {
+  const std::int8_t* data = v.data;
+  const std::int32_t* row = v.row;
+  const std::uint32_t step = std::uint32_t(v.step);
+  std::uint32_t pos = std::uint32_t(v.pos);
+  for (int i = from; i < from + samples; ++i) {
+    target[i] += row[std::uint8_t(data[pos >> 10])];
+    pos += step;
+  }
+  v.pos = std::int32_t(pos);
+}
+
+// Several voices in one pass over the sums: fewer loads and stores of them.
+void MixTwo(std::int32_t* target, Voice& v, Voice& w, int from, int samples) {
+  const std::int8_t *vd = v.data, *wd = w.data;
+  const std::int32_t *vr = v.row, *wr = w.row;
+  const std::uint32_t vs = std::uint32_t(v.step), ws = std::uint32_t(w.step);
+  std::uint32_t p = std::uint32_t(v.pos), q = std::uint32_t(w.pos);
+  for (int i = from; i < from + samples; ++i) {
+    target[i] += vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])];
+    p += vs;
+    q += ws;
+  }
+  v.pos = std::int32_t(p);
+  w.pos = std::int32_t(q);
+}
+
+void MixFour(std::int32_t* target, Voice& v, Voice& w, Voice& x, Voice& y, int from, int samples) {
+  const std::int8_t *vd = v.data, *wd = w.data, *xd = x.data, *yd = y.data;
+  const std::int32_t *vr = v.row, *wr = w.row, *xr = x.row, *yr = y.row;
+  const std::uint32_t vs = std::uint32_t(v.step), ws = std::uint32_t(w.step), xs = std::uint32_t(x.step),
+                      ys = std::uint32_t(y.step);
+  std::uint32_t p = std::uint32_t(v.pos), q = std::uint32_t(w.pos), r = std::uint32_t(x.pos), u = std::uint32_t(y.pos);
+  for (int i = from; i < from + samples; ++i) {
+    target[i] += vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])] + xr[std::uint8_t(xd[r >> 10])] +
+                 yr[std::uint8_t(yd[u >> 10])];
+    p += vs;
+    q += ws;
+    r += xs;
+    u += ys;
+  }
+  v.pos = std::int32_t(p);
+  w.pos = std::int32_t(q);
+  x.pos = std::int32_t(r);
+  y.pos = std::int32_t(u);
+}
+
+}  // namespace
+
+void SoundEngine::MixChannels(std::int32_t* sum, int count) {
+  std::fill_n(sum, count, 0);
+  std::array<Voice, 8> voices;
+  int n = 0;
+  for (ModuleChannel& channel : channels_) {
     if (channel.instrument < 1) continue;
     const ModuleInstrument& instrument = Instrument(channel.instrument);
     if (instrument.samples.empty()) continue;
     const int step = StepOf(channel.frequency, mixRate_);
     if (step <= 0) continue;
-
-    // Channels 0 and 3 of each four go to one side, 1 and 2 to the other; the output
-    // sums both.
-    std::int32_t* target = (j % 4 == 0 || j % 4 == 3) ? a : b;
-    const VolumeRow& row = volumeTable_[std::size_t(std::clamp(channel.mixVolume, 0, kMaxVolume))];
-    const std::int8_t* data = instrument.samples.data();
-    std::int32_t pos = channel.position;
-    const auto mix = [&](int from, int samples) {
-      for (int i = from; i < from + samples; ++i) {
-        target[i] += row[std::uint8_t(data[pos >> 10])].load(std::memory_order_relaxed);
-        pos += step;
-      }
-    };
-
-    if (instrument.Loops()) {
-      const std::int32_t end = instrument.loopEnd << 10;
-      const std::int32_t length = instrument.loopLength << 10;
-      const std::int32_t start = end - length;
-      int done = 0;
-      while (done < count) {
-        if (pos >= end) pos = start + (pos - start) % length;
-        const int fit = (end - pos - 1) / step + 1;
+    const bool loops = instrument.Loops();
+    Voice v{instrument.samples.data(),
+            volumeTable_[std::size_t(std::clamp(channel.mixVolume, 0, kMaxVolume))].data(),
+            channel.position,
+            step,
+            (loops ? instrument.loopEnd : instrument.length) << 10,
+            instrument.loopStart << 10,
+            loops ? instrument.loopLength << 10 : 0,
+            &channel.position};
+    if (channel.mixVolume <= 0) {
+      // Silent: only the position moves on, run by run as it would while sounding.
+      for (int done = 0; done < count;) {
+        const int fit = Fit(v);
+        if (fit == 0) break;
         const int samples = std::min(fit, count - done);
-        mix(done, samples);
+        v.pos += v.step * samples;
         done += samples;
       }
-    } else {
-      const std::int32_t end = instrument.length << 10;
-      if (pos < end) mix(0, std::min(count, (end - pos - 1) / step + 1));
+      channel.position = v.pos;
+      continue;
     }
-    channel.position = pos;
+    voices[std::size_t(n++)] = v;
   }
+
+  // Segments in which no voice wraps or stops. A voice's run is worked out (a division)
+  // only when it starts and after each wrap.
+  for (int done = 0; done < count;) {
+    int segment = count - done;
+    std::array<Voice*, 8> live;
+    int m = 0;
+    for (int k = 0; k < n; ++k) {
+      Voice& v = voices[std::size_t(k)];
+      if (v.done) continue;
+      if (v.left <= 0) v.left = Fit(v);
+      if (v.left == 0) {
+        v.done = true;
+        continue;
+      }
+      segment = std::min(segment, v.left);
+      live[std::size_t(m++)] = &v;
+    }
+    for (int j = 0; j < m; ++j) live[std::size_t(j)]->left -= segment;
+    int k = 0;
+    for (; k + 4 <= m; k += 4) MixFour(sum, *live[std::size_t(k)], *live[std::size_t(k + 1)], *live[std::size_t(k + 2)], *live[std::size_t(k + 3)], done, segment);
+    for (; k + 2 <= m; k += 2) MixTwo(sum, *live[std::size_t(k)], *live[std::size_t(k + 1)], done, segment);
+    if (k < m) MixOne(sum, *live[std::size_t(k)], done, segment);
+    done += segment;
+  }
+  for (int k = 0; k < n; ++k) *voices[std::size_t(k)].storedPos = voices[std::size_t(k)].pos;
 }
 
-void SoundEngine::MixEffects(std::int32_t* sum, int count) {
+void SoundEngine::MixEffects(std::int32_t* music, int count) {
   for (EffectChannel& channel : effects_) {
     std::int32_t started = channel.cursor.load(std::memory_order_relaxed);
     if (started < 0) continue;
@@ -107,7 +195,8 @@ void SoundEngine::MixEffects(std::int32_t* sum, int count) {
     if (sound == nullptr) continue;
     const std::int32_t length = std::int32_t(sound->size());
     std::int32_t pos = started;
-    for (int k = 0; k < count && pos < length; ++k, ++pos) sum[k] += int((*sound)[std::size_t(pos)]) - 128;
+    const std::uint8_t* bytes = sound->data();
+    for (int k = 0; k < count && pos < length; ++k, ++pos) music[k] += (int(bytes[pos]) - 128) * 256;
     // A start or stop from the game thread meanwhile wins over this buffer's progress.
     channel.cursor.compare_exchange_strong(started, pos < length ? pos : -1, std::memory_order_relaxed);
   }
