@@ -77,26 +77,34 @@ int Fit(Voice& v) {
 
 // The kernels copy what they read into locals (stores to the sums could otherwise alias
 // the voices' fields), and step unsigned positions, which index without widening.
+// The first kernel of a segment stores its sums, the others add to them.
+template <bool kAdd>
+void Put(std::int32_t& sum, std::int32_t value) {
+  sum = kAdd ? sum + value : value;
+}
+
+template <bool kAdd>
 void MixOne(std::int32_t* target, Voice& v, int from, int samples) {
   const std::int8_t* data = v.data;
   const std::int32_t* row = v.row;
   const std::uint32_t step = std::uint32_t(v.step);
   std::uint32_t pos = std::uint32_t(v.pos);
   for (int i = from; i < from + samples; ++i) {
-    target[i] += row[std::uint8_t(data[pos >> 10])];
+    Put<kAdd>(target[i], row[std::uint8_t(data[pos >> 10])]);
     pos += step;
   }
   v.pos = std::int32_t(pos);
 }
 
 // Several voices in one pass over the sums: fewer loads and stores of them.
+template <bool kAdd>
 void MixTwo(std::int32_t* target, Voice& v, Voice& w, int from, int samples) {
   const std::int8_t *vd = v.data, *wd = w.data;
   const std::int32_t *vr = v.row, *wr = w.row;
   const std::uint32_t vs = std::uint32_t(v.step), ws = std::uint32_t(w.step);
   std::uint32_t p = std::uint32_t(v.pos), q = std::uint32_t(w.pos);
   for (int i = from; i < from + samples; ++i) {
-    target[i] += vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])];
+    Put<kAdd>(target[i], vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])]);
     p += vs;
     q += ws;
   }
@@ -104,6 +112,7 @@ void MixTwo(std::int32_t* target, Voice& v, Voice& w, int from, int samples) {
   w.pos = std::int32_t(q);
 }
 
+template <bool kAdd>
 void MixFour(std::int32_t* target, Voice& v, Voice& w, Voice& x, Voice& y, int from, int samples) {
   const std::int8_t *vd = v.data, *wd = w.data, *xd = x.data, *yd = y.data;
   const std::int32_t *vr = v.row, *wr = w.row, *xr = x.row, *yr = y.row;
@@ -111,8 +120,8 @@ void MixFour(std::int32_t* target, Voice& v, Voice& w, Voice& x, Voice& y, int f
                       ys = std::uint32_t(y.step);
   std::uint32_t p = std::uint32_t(v.pos), q = std::uint32_t(w.pos), r = std::uint32_t(x.pos), u = std::uint32_t(y.pos);
   for (int i = from; i < from + samples; ++i) {
-    target[i] += vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])] + xr[std::uint8_t(xd[r >> 10])] +
-                 yr[std::uint8_t(yd[u >> 10])];
+    Put<kAdd>(target[i], vr[std::uint8_t(vd[p >> 10])] + wr[std::uint8_t(wd[q >> 10])] +
+                             xr[std::uint8_t(xd[r >> 10])] + yr[std::uint8_t(yd[u >> 10])]);
     p += vs;
     q += ws;
     r += xs;
@@ -127,7 +136,6 @@ void MixFour(std::int32_t* target, Voice& v, Voice& w, Voice& x, Voice& y, int f
 }  // namespace
 
 void SoundEngine::MixChannels(std::int32_t* sum, int count) {
-  std::fill_n(sum, count, 0);
   std::array<Voice, 8> voices;
   int n = 0;
   for (ModuleChannel& channel : channels_) {
@@ -178,10 +186,15 @@ void SoundEngine::MixChannels(std::int32_t* sum, int count) {
       live[std::size_t(m++)] = &v;
     }
     for (int j = 0; j < m; ++j) live[std::size_t(j)]->left -= segment;
+    const auto voice = [&live](int k) -> Voice& { return *live[std::size_t(k)]; };
     int k = 0;
-    for (; k + 4 <= m; k += 4) MixFour(sum, *live[std::size_t(k)], *live[std::size_t(k + 1)], *live[std::size_t(k + 2)], *live[std::size_t(k + 3)], done, segment);
-    for (; k + 2 <= m; k += 2) MixTwo(sum, *live[std::size_t(k)], *live[std::size_t(k + 1)], done, segment);
-    if (k < m) MixOne(sum, *live[std::size_t(k)], done, segment);
+    for (; k + 4 <= m; k += 4) {
+      (k == 0 ? MixFour<false> : MixFour<true>)(sum, voice(k), voice(k + 1), voice(k + 2), voice(k + 3), done,
+                                                segment);
+    }
+    for (; k + 2 <= m; k += 2) (k == 0 ? MixTwo<false> : MixTwo<true>)(sum, voice(k), voice(k + 1), done, segment);
+    if (k < m) (k == 0 ? MixOne<false> : MixOne<true>)(sum, voice(k), done, segment);
+    if (m == 0) std::fill_n(sum + done, segment, 0);
     done += segment;
   }
   for (int k = 0; k < n; ++k) *voices[std::size_t(k)].storedPos = voices[std::size_t(k)].pos;
