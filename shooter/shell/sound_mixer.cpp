@@ -2,6 +2,9 @@
 // level, summed to 8-bit unsigned mono with clamping.
 #include <algorithm>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "shooter/shell/sound_engine.h"
 
@@ -17,6 +20,23 @@ constexpr float kMaxStep = float(1 << 19);
 int StepOf(float frequency, int mixRate) {
   const float step = frequency * 1024.0f / float(mixRate);
   return step >= 1.0f ? int(std::min(step, kMaxStep)) : 0;
+}
+
+// (sum >> 8) + 128, clamped to 0 .. 255: eight at a time where SSE2 is there, whose
+// saturating packs clamp exactly so.
+void ToOutputBytes(const std::int32_t* music, std::uint8_t* out, int count) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i half = _mm_set1_epi32(128);
+  for (; k + 8 <= count; k += 8) {
+    const __m128i low = _mm_add_epi32(_mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(music + k)), 8), half);
+    const __m128i high =
+        _mm_add_epi32(_mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(music + k + 4)), 8), half);
+    const __m128i words = _mm_packs_epi32(low, high);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(words, words));
+  }
+#endif
+  for (; k < count; ++k) out[k] = std::uint8_t(std::clamp((music[k] >> 8) + 128, 0, 255));
 }
 
 }  // namespace
@@ -48,8 +68,7 @@ void SoundEngine::RenderBuffer(std::span<std::uint8_t> out) {
   // Effects go in at full level: 256 times their value comes out of the shift exactly
   // as the value itself.
   MixEffects(music, count);
-  std::uint8_t* bytes = out.data();
-  for (int k = 0; k < count; ++k) bytes[k] = std::uint8_t(std::clamp((music[k] >> 8) + 128, 0, 255));
+  ToOutputBytes(music, out.data(), count);
 }
 
 namespace {
