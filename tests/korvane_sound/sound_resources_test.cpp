@@ -1,4 +1,4 @@
-// The shooter's generated sounds, bundled as the game bundles them and read back through
+// The shooter's generated sounds in the game's resource bundle, read back through
 // FindResourceW with the game's own loaders; and a headless run that starts the title
 // music and plays every effect channel.
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include "shooter/shell/sound_setup.h"
 #include "support/headless_device.h"
 
-namespace korvane::testing {
-extern const handheld::ResourceTable kSoundResources;
+namespace korvane {
+extern const handheld::ResourceTable kResources;
 }
 
 namespace korvane {
@@ -36,7 +36,7 @@ class SoundResources : public ::testing::Test {
  protected:
   static handheld::Options WithResources() {
     handheld::Options options;
-    options.resources = &testing::kSoundResources;
+    options.resources = &kResources;
     return options;
   }
   void TearDown() override {
