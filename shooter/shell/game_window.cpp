@@ -11,6 +11,7 @@
 #include "shooter/shell/play_state.h"
 #include "shooter/shell/screen_flow.h"
 #include "shooter/shell/sine_cosine_table.h"
+#include "shooter/shell/sound_setup.h"
 #include "shooter/shell/world_links.h"
 
 namespace korvane {
@@ -112,6 +113,7 @@ void SetUpGame(HWND /*window*/, HINSTANCE instance) {
   FillSineCosineTable();
   EnsureDataFile(gDataFile, kDataFilePath);
   ReadDataFile(gDataFile, kDataFilePath);
+  SetUpSound(instance, gDataFile.soundQuality);
   gPlayView.particleCount = ParticleCountForSettings();
 }
 
@@ -123,11 +125,14 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       PostQuitMessage(0);
       return 0;
     case WM_SETFOCUS:
+      if (gSoundEngine) gSoundEngine->SetMasterVolume(60);
       gInputState.stylusDown = 0;
       ClearDirections();
       GXResume();
       return 0;
     case WM_KILLFOCUS:
+      // The music falls silent; effects go on sounding.
+      if (gSoundEngine) gSoundEngine->SetMasterVolume(0);
       GXSuspend();
       return 0;
     case WM_PAINT: {
@@ -166,6 +171,7 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 void ShutDownGame() {
+  StopMusic();
   DestroyAllObjects();
   FreePictureBuffers();
 }
@@ -173,6 +179,7 @@ void ShutDownGame() {
 void QuitToTitle() {
   gPlayView.status = kPlaying;
   DestroyAllObjects();
+  StopMusic();
   ResetScore();
   SwitchScreen(gScreenLinks.titleMenu);
 }

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "handheld/resource_table.h"
+#include "handheld/resources.h"
 #include "shell_fixture.h"
 #include "shooter/shell/back_buffer.h"
 #include "shooter/shell/font_set_up.h"
+#include "shooter/shell/module_loader.h"
 #include "shooter/shell/picture_buffers.h"
+#include "shooter/shell/sound_setup.h"
 
 namespace korvane {
 namespace {
@@ -48,11 +51,24 @@ TEST_F(ResourcesTest, EveryBundledResourceLoads) {
       EXPECT_TRUE(LoadPictureResource(Instance(), entry.id, pixels.data(), size->second.width, size->second.height))
           << "GIF " << entry.id;
       found[entry.id] = true;
+    } else if (type == "WAVE") {
+      WaveSample sample;
+      EXPECT_EQ(sample.LoadWaveResource(Instance(), entry.id, 11025), 1) << "WAVE " << entry.id;
+      EXPECT_GT(sample.length(), 0) << "WAVE " << entry.id;
+    } else if (type == "MOD") {
+      const auto engine = SoundEngine::LoadModuleResource(Instance(), entry.id);
+      EXPECT_TRUE(engine->ModuleLoaded()) << "MOD " << entry.id;
+      EXPECT_GE(engine->module().patterns.size(), 1u) << "MOD " << entry.id;
     } else {
       ADD_FAILURE() << "no check for resources of type " << type;
     }
   }
   for (const auto& [id, size] : pictures) EXPECT_TRUE(found[id]) << "GIF " << id << " is missing";
+  // The sounds the game names.
+  for (int id : kWaveSampleIds) EXPECT_NE(FindResourceW(Instance(), MAKEINTRESOURCEW(id), u"WAVE"), nullptr) << id;
+  for (int id : {251, 595, 450, 599, 250, 441, 440, 386, 593, 387, 438, 594, 465}) {
+    EXPECT_NE(FindResourceW(Instance(), MAKEINTRESOURCEW(id), u"MOD"), nullptr) << id;
+  }
 }
 
 // Each glyph of each strip has ink of its own that the font draws (not its key colour).

@@ -99,8 +99,8 @@ TEST(ModulePeriods, EveryNoteLoadsToItsOwnEntryInBothPlayers) {
   m.AddPattern();
   m.order = {0};
   for (int note = 0; note < kNoteCount; ++note) {
-    // The truncating loader maps the written period to the note's entry, whose period
-    // differs from the written one by a unit at most.
+    // The loader maps the written period to the note's entry, whose period differs from
+    // the written one by a unit at most.
     EXPECT_EQ(LoadedPeriodIndex(NotePeriod(note)), 8 + 8 * note) << note;
     EXPECT_LE(std::abs(PlayerPeriod(8 + 8 * note) - NotePeriod(note)), 1) << note;
     Put(m, 0, note, 0, {note, 1});

@@ -40,7 +40,7 @@ int PlayerPeriod(int index) { return Table()[std::size_t(std::clamp(index, 0, kP
 
 int LoadedPeriodIndex(int period) {
   if (period <= 0) return -1;
-  return int((std::log(856.0) - std::log(double(period))) / std::log(1.007246412224) + 8.0);
+  return std::max(0, int((std::log(856.0) - std::log(double(period))) / std::log(1.007246412224) + 8.5));
 }
 
 int NotePeriod(int note) {

@@ -1,9 +1,8 @@
 // Pitches as the shooter's module player sees them. The player turns each period it
-// loads into an index of its own period table with a truncating logarithm, so a
-// textbook period that is a hair above the exact pitch (808 for C#-1, 428 for C-2)
-// lands one eighth of a semitone flat. NotePeriod gives, for each note, the period that
-// loads to the note's own entry; other players round to the nearest note and read it
-// as the same note.
+// loads into an index of its own period table, rounding its logarithm to the nearest
+// eighth of a semitone, so every period of its table (and every textbook period) loads
+// back to its own note. NotePeriod gives, for each note, the period that loads to the
+// note's own entry; other players read it as the same note.
 #pragma once
 
 namespace toolkit::audio {
