@@ -126,7 +126,8 @@ class GifDecoder {
   // Decodes into the decoder's own pixel buffer; false when the data cannot be decoded.
   bool DecodeToPixelBuffer(std::span<const std::uint8_t> data);
   bool LoadRgb565(std::span<const std::uint8_t> data, std::span<std::uint16_t> destination, int width, int height);
-  HBITMAP KeepBitmap(HBITMAP bitmap);
+  // A bitmap of the form given at construction from the pixel buffer, kept by the decoder.
+  HBITMAP MakeKeptBitmap(HDC dc);
 
   BitmapForm bitmapForm_;
   PictureSize size_;

@@ -1,5 +1,5 @@
-// Loading pictures through the platform: "GIF" resources and files into RGB565 buffers,
-// the shooter's picture buffer pool and its LoadPictureResource.
+// Loading pictures through the platform: "GIF" resources and files into RGB565 buffers
+// and into bitmaps, the shooter's picture buffer pool and its LoadPictureResource.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gif/gif_decoder.h"
+#include "handheld/gdi.h"
 #include "handheld/resources.h"
 #include "shooter/shell/picture_buffers.h"
 #include "support/headless_device.h"
@@ -26,8 +27,21 @@ toolkit::IndexedImage SmallPicture() {
 const toolkit::Palette kColors = {{255, 255, 255}, {8, 4, 8}, {7, 3, 7}, {255, 0, 0}};
 const std::vector<std::uint16_t> kSmallRgb565 = {0xFFFF, 0x0821, 0x0000, 0xF800, 0x0821, 0xFFFF};
 
+// 5 x 3, every pixel its own colour: a width whose DIB rows need padding.
+toolkit::IndexedImage OddWidthPicture() {
+  toolkit::IndexedImage image(5, 3);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i);
+  return image;
+}
+toolkit::Palette OddWidthColors() {
+  toolkit::Palette palette;
+  for (int i = 0; i < 15; ++i) palette.push_back({static_cast<std::uint8_t>(16 * i), static_cast<std::uint8_t>(255 - 9 * i), 77});
+  return palette;
+}
+
 // The resources the tests load: 300 a good picture, 301 not a GIF, 302 cut short inside
-// its colour table. Kept in exactly sized heap blocks so a read past one is caught.
+// its colour table, 303 a picture 5 pixels wide. Kept in exactly sized heap blocks so a
+// read past one is caught.
 struct Resources {
   Resources() {
     Add(300, toolkit::EncodeGif(SmallPicture(), kColors));
@@ -35,6 +49,7 @@ struct Resources {
     notGif[0] = 'X';
     Add(301, notGif);
     Add(302, std::vector<std::uint8_t>(bytes[0].begin(), bytes[0].begin() + 40));
+    Add(303, toolkit::EncodeGif(OddWidthPicture(), OddWidthColors()));
     table = handheld::ResourceTable{entries.data(), entries.size()};
   }
   void Add(std::uint16_t id, std::vector<std::uint8_t> data) {
@@ -129,6 +144,69 @@ TEST_F(PictureLoadTest, LoadPictureResourceChecksTheBuffer) {
   ASSERT_NE(tooSmall, nullptr);
   EXPECT_FALSE(korvane::LoadPictureResource(handheld::ProgramInstance(), 300, tooSmall, 3, 2));
   EXPECT_TRUE(std::all_of(tooSmall, tooSmall + 5, [](std::uint16_t p) { return p == 0; }));
+}
+
+// What a bitmap shows, read back pixel by pixel through a memory device context.
+std::vector<COLORREF> Pixels(HBITMAP bitmap, int width, int height) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(old != nullptr ? GetPixel(dc, x, y) : CLR_INVALID);
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return pixels;
+}
+
+std::vector<COLORREF> OddWidthExpected() {
+  std::vector<COLORREF> expected;
+  for (toolkit::Rgb c : OddWidthColors()) expected.push_back(RGB(c.r, c.g, c.b));
+  return expected;
+}
+
+TEST_F(PictureLoadTest, BitmapsOfBothFormsShowEveryRowInPlace) {
+  for (auto form : {gif::GifDecoder::BitmapForm::kDeviceCompatible, gif::GifDecoder::BitmapForm::kDibSection}) {
+    gif::GifDecoder decoder(form);
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = decoder.LoadResourceBitmap(screen, handheld::ProgramInstance(), 303);
+    ReleaseDC(nullptr, screen);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(Pixels(bitmap, 5, 3), OddWidthExpected()) << (form == gif::GifDecoder::BitmapForm::kDibSection ? "DIB section" : "compatible");
+  }
+}
+
+TEST_F(PictureLoadTest, BitmapLoadsKeepOnlyTheLastBitmapAndCanHandItOver) {
+  HBITMAP first = nullptr;
+  HBITMAP second = nullptr;
+  HBITMAP released = nullptr;
+  {
+    gif::GifDecoder decoder(gif::GifDecoder::BitmapForm::kDibSection);
+    first = decoder.LoadResourceBitmap(nullptr, handheld::ProgramInstance(), 303);
+    second = decoder.LoadResourceBitmap(nullptr, handheld::ProgramInstance(), 303);
+    EXPECT_EQ(decoder.LoadResourceBitmap(nullptr, handheld::ProgramInstance(), 399), nullptr) << "missing";
+    EXPECT_EQ(decoder.LoadResourceBitmap(nullptr, handheld::ProgramInstance(), 302), nullptr) << "undecodable";
+    EXPECT_EQ(decoder.LoadFileBitmap(nullptr, u"\\missing.gif"), nullptr);
+    released = decoder.ReleaseKeptBitmap();
+    // With nothing kept any more, a further load is kept and deleted with the decoder.
+    EXPECT_NE(decoder.LoadResourceBitmap(nullptr, handheld::ProgramInstance(), 303), nullptr);
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(released, second);
+  EXPECT_EQ(Pixels(first, 5, 3), OddWidthExpected()) << "earlier bitmaps belong to the caller";
+  EXPECT_EQ(Pixels(second, 5, 3), OddWidthExpected()) << "a released bitmap outlives the decoder";
+  DeleteObject(first);
+  DeleteObject(second);
+}
+
+TEST_F(PictureLoadTest, FileLoadsIntoABitmap) {
+  const auto& gif = resources_.bytes[3];
+  std::ofstream(handheld_.dataDir() / "odd.gif", std::ios::binary)
+      .write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
+  gif::GifDecoder decoder;
+  HBITMAP bitmap = decoder.LoadFileBitmap(nullptr, u"\\odd.gif");
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(Pixels(bitmap, 5, 3), OddWidthExpected());
 }
 
 }  // namespace

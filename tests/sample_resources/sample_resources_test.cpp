@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gif/gif_decoder.h"
+#include "handheld/gdi.h"
 #include "handheld/resources.h"
 #include "sample_layout.h"
 #include "support/headless_device.h"
@@ -82,6 +83,21 @@ TEST_F(SampleResourcesTest, ButtonBitmapIsAPackedDibKeyedOnIndexZero) {
       EXPECT_NE(dib->palette[index], kButtonKey) << "index " << int{index} << " would read as the key";
     }
   }
+
+  // The platform's own BITMAP loader shows the same picture.
+  HBITMAP bitmap = LoadBitmapW(handheld::ProgramInstance(), MAKEINTRESOURCEW(kButtonId));
+  ASSERT_NE(bitmap, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  for (int y = 0; y < kButtonHeight; ++y) {
+    for (int x = 0; x < kButtonWidth; ++x) {
+      const toolkit::Rgb c = dib->palette[dib->image.at(x, y)];
+      ASSERT_EQ(GetPixel(dc, x, y), RGB(c.r, c.g, c.b)) << x << "," << y;
+    }
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
 }
 
 // Every entry of the table is found by FindResourceW and is what its type says.
