@@ -60,6 +60,8 @@ class Backend {
 
   // Size of the game's window area, which the desktop window shows.
   virtual void SetWindowArea(int width, int height) = 0;
+  // The game window's title, for the desktop window.
+  virtual void SetTitle(std::u16string_view) {}
 
   // Shows a frame of the window area: 0x00RRGGBB pixels, `stride` pixels per row.
   virtual void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) = 0;

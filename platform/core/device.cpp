@@ -36,11 +36,14 @@ Device& Device::Start(const Options& options, std::unique_ptr<Backend> backend) 
 void Device::Stop() {
   if (g_device == nullptr) return;
   Device* d = g_device;
-  // Sound first (its threads may still call in), then windows, then what they draw on.
-  d->audio_.reset();
+  // Sound first: its waiting callers are let out and it takes no more work, but it stays
+  // until the program's threads (which may still call it) are joined with the run-time state.
+  // Then windows, then what they draw on.
+  d->audio_->Shutdown();
   d->windows_.reset();
   d->graphics_.reset();
   d->crt_.reset();
+  d->audio_.reset();
   d->resources_.reset();
   d->registry_.reset();
   d->files_.reset();

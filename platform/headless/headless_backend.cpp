@@ -89,6 +89,10 @@ void HeadlessBackend::ShootAt(std::vector<std::uint64_t> timesMs, std::string fo
   shots_.assign(timesMs.begin(), timesMs.end());
   shotFolder_ = std::move(folder);
   shotPrefix_ = std::move(prefix);
+  if (!shotFolder_.empty()) {
+    std::error_code ignored;  // a folder that cannot be made shows up as each shot's error
+    std::filesystem::create_directories(shotFolder_, ignored);
+  }
 }
 
 void HeadlessBackend::TakeShot(std::uint64_t atMs) {

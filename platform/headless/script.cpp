@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "core/event_log.h"
+#include "core/system/path_mapping.h"
+#include "core/text_lines.h"
 #include "core/windows/key_names.h"
 #include "handheld/window.h"
 
@@ -61,7 +63,7 @@ std::string ParseKey(std::string_view args, std::uint32_t& key, std::uint32_t& m
   for (bool more = true; more;) {
     more = false;
     for (const auto& [prefix, flag] : kPrefixes) {
-      if (name.size() > prefix.size() && SameWordIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+      if (name.size() > prefix.size() && SameNameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
         modifiers |= flag;
         name.remove_prefix(prefix.size());
         more = true;
@@ -84,32 +86,28 @@ void Add(std::vector<ScriptEvent>& out, std::uint64_t at, InputEvent input) {
   out.push_back(ScriptEvent{at, std::move(input), 0});
 }
 
+// One event of each kind, in order, all at `at` and alike but for their kind.
+void AddEach(std::vector<ScriptEvent>& out, std::uint64_t at, const std::vector<Kind>& kinds, InputEvent like) {
+  for (Kind kind : kinds) {
+    like.kind = kind;
+    Add(out, at, like);
+  }
+}
+
 EventParser Stylus(std::vector<Kind> kinds) {
   return [kinds](std::string_view args, std::uint64_t at, std::vector<ScriptEvent>& out) {
-    int x = 0;
-    int y = 0;
-    if (std::string why = ParsePoint(args, x, y); !why.empty()) return why;
-    for (Kind kind : kinds) {
-      InputEvent event = Input(kind);
-      event.x = x;
-      event.y = y;
-      Add(out, at, event);
-    }
+    InputEvent point;
+    if (std::string why = ParsePoint(args, point.x, point.y); !why.empty()) return why;
+    AddEach(out, at, kinds, point);
     return std::string();
   };
 }
 
 EventParser Key(std::vector<Kind> kinds) {
   return [kinds](std::string_view args, std::uint64_t at, std::vector<ScriptEvent>& out) {
-    std::uint32_t key = 0;
-    std::uint32_t modifiers = 0;
-    if (std::string why = ParseKey(args, key, modifiers); !why.empty()) return why;
-    for (Kind kind : kinds) {
-      InputEvent event = Input(kind);
-      event.key = key;
-      event.modifiers = modifiers;
-      Add(out, at, event);
-    }
+    InputEvent key;
+    if (std::string why = ParseKey(args, key.key, key.modifiers); !why.empty()) return why;
+    AddEach(out, at, kinds, key);
     return std::string();
   };
 }
@@ -170,15 +168,11 @@ const std::vector<std::pair<std::string_view, EventParser>>& Parsers() {
 std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::string_view source,
                                                      std::string& error) {
   std::vector<ScriptEvent> events;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  LineReader lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     auto fail = [&](const std::string& why) {
-      error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + why;
+      error = std::string(source) + ":" + std::to_string(lines.number()) + ": " + why;
       return std::nullopt;
     };
     std::string_view rest = TrimLeft(line);

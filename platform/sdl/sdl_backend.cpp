@@ -21,6 +21,13 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
+// How far the device clock may trail the desktop's. A wait sleeps this much past its
+// deadline and the device clock then stands at the deadline, so the polls that follow find
+// their next millisecond already come and need no wait of their own: a game that polls
+// sees every millisecond in turn and wakes the desktop only every few.
+constexpr std::uint64_t kTrailMs = 5;
+// How often a minimised or hidden window looks for desktop input.
+constexpr std::uint64_t kHiddenStepMs = 10;
 // Room the desktop's own decorations take, kept free when choosing the first scale.
 constexpr int kDecorationAllowance = 64;
 
@@ -54,9 +61,9 @@ SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_cl
   // Without a display (the offscreen driver of tests and benchmarks) there is no GPU to
   // ask for: draw in software rather than load a GL stack for nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
-  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
+  offscreen_ = driver != nullptr && std::string_view(driver) == "offscreen";
+  if (offscreen_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, offscreen_ ? SDL_RENDERER_SOFTWARE : 0);
   if (renderer_ == nullptr) {
     std::string error = SDL_GetError();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -79,24 +86,57 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-std::uint64_t SdlBackend::NowMs() {
+std::uint64_t SdlBackend::RealMs() const {
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
 }
 
+std::uint64_t SdlBackend::NowMs() {
+  std::uint64_t real = RealMs();
+  if (real > now_ + kTrailMs + 1) now_ = real - kTrailMs - 1;
+  return now_;
+}
+
+bool SdlBackend::InputWaiting() {
+  if (HasPosted()) return true;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
-  for (;;) {
-    if (HasPosted()) return;
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
-    std::uint64_t now = NowMs();
-    if (now >= deadlineMs) return;
-    if (deadlineMs == kForever) {
-      SDL_WaitEvent(nullptr);
-    } else {
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(deadlineMs - now, INT_MAX)));
+  std::uint64_t real = RealMs();
+  // A deadline the desktop's clock has passed needs no wait (input is taken next anyway).
+  if (real < deadlineMs) {
+    if (InputWaiting()) return;
+    std::uint64_t wake = deadlineMs == kForever ? kForever : deadlineMs + kTrailMs;
+    while (real < wake) {
+      Block(wake - real);
+      if (InputWaiting()) return;
+      real = RealMs();
     }
   }
+  now_ = std::max(now_, deadlineMs);
+}
+
+void SdlBackend::Block(std::uint64_t ms) {
+  if (offscreen_) {
+    // No desktop: only our own threads can bring input, and they say so.
+    std::unique_lock lock(wakeMutex_);
+    if (ms == kForever) {
+      wakeSignal_.wait(lock, [this] { return woken_; });
+    } else {
+      wakeSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return woken_; });
+    }
+    woken_ = false;
+    return;
+  }
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    // SDL cannot sleep on the desktop's events without a shown window and would poll
+    // every millisecond; a window nobody sees is looked at in longer steps.
+    SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(ms, kHiddenStepMs)));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, INT_MAX)));
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
@@ -220,6 +260,10 @@ void SdlBackend::SetWindowArea(int width, int height) {
   Show();
 }
 
+void SdlBackend::SetTitle(std::u16string_view title) {
+  if (!title.empty()) SDL_SetWindowTitle(window_, ToUtf8(title).c_str());
+}
+
 void SdlBackend::Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
   if (width <= 0 || height <= 0) return;
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
@@ -302,6 +346,11 @@ void SdlBackend::Interrupt() {
   SDL_Event wake{};
   wake.type = wakeEvent_;
   SDL_PushEvent(&wake);
+  {
+    std::lock_guard lock(wakeMutex_);
+    woken_ = true;
+  }
+  wakeSignal_.notify_one();
 }
 
 }  // namespace handheld

@@ -3,6 +3,10 @@
 // larger), the left mouse button as the stylus, desktop keys as the handheld's keys
 // (sdl/key_map.cpp), focus and the close button, and message boxes.
 //
+// The device clock follows the desktop's but may trail it by a few milliseconds, so that a
+// game polling with nothing to do sees every millisecond yet wakes the desktop only every
+// few (see kTrailMs).
+//
 // Everything but Interrupt runs on the game's thread. A message box runs on a thread of
 // its own so that the game's thread keeps dispatching timers and paints while it is up,
 // as the handheld's modal box did.
@@ -12,6 +16,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -32,6 +38,7 @@ class SdlBackend : public Backend {
   void WaitUntil(std::uint64_t deadlineMs) override;
   void PollInput(std::vector<InputEvent>& out) override;
   void SetWindowArea(int width, int height) override;
+  void SetTitle(std::u16string_view title) override;
   void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
   void SetTextInput(bool on) override;
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
@@ -45,11 +52,16 @@ class SdlBackend : public Backend {
   void Interrupt() override;
 
  private:
+  std::uint64_t RealMs() const;
+  bool InputWaiting();
+  // Sleeps up to `ms`, or until input comes as far as the desktop can tell us.
+  void Block(std::uint64_t ms);
   void Show();
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
   void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
 
   std::chrono::steady_clock::time_point start_;
+  std::uint64_t now_ = 0;  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -58,6 +70,10 @@ class SdlBackend : public Backend {
   int areaWidth_ = 240;
   int areaHeight_ = 320;
   Uint32 wakeEvent_ = 0;  // an event type of ours that only wakes a wait
+  bool offscreen_ = false;  // SDL's offscreen driver: no desktop, no desktop input
+  std::mutex wakeMutex_;
+  std::condition_variable wakeSignal_;
+  bool woken_ = false;
 
   bool stylusDown_ = false;
   int stylusX_ = 0;

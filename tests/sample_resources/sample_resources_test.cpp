@@ -10,32 +10,14 @@
 #include "gif/gif_decoder.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
+#include "sample_fixture.h"
 #include "sample_layout.h"
-#include "support/headless_device.h"
 #include "toolkit/image/dib_writer.h"
 #include "toolkit/image/palette.h"
+#include "toolkit_audio/xmp_check.h"
 
 namespace sample_resources {
-extern const handheld::ResourceTable kResources;
-
 namespace {
-
-std::span<const std::uint8_t> ResourceBytes(LPCWSTR type, int id) {
-  HINSTANCE self = handheld::ProgramInstance();
-  HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return {};
-  return {static_cast<const std::uint8_t*>(LockResource(LoadResource(self, found))), SizeofResource(self, found)};
-}
-
-class SampleResourcesTest : public ::testing::Test {
- protected:
-  static handheld::Options WithResources() {
-    handheld::Options options;
-    options.resources = &kResources;
-    return options;
-  }
-  handheld::testing::HeadlessDevice handheld_{WithResources()};
-};
 
 TEST_F(SampleResourcesTest, SpriteSheetLoadsAsTheShooterLoadsPictures) {
   const std::uint16_t key = toolkit::ToRgb565(kSheetKey);
@@ -114,6 +96,14 @@ TEST_F(SampleResourcesTest, EveryResourceLoadsWithItsReader) {
       EXPECT_EQ(std::make_unique<gif::GifDecoder>()->Decode(bytes, pixels), gif::DecodeStatus::kOk) << "GIF " << entry.id;
     } else if (entry.typeName == nullptr && entry.typeId == 2) {
       EXPECT_TRUE(toolkit::DecodePackedDib(bytes).has_value()) << "BITMAP " << entry.id;
+    } else if (entry.typeName != nullptr && std::u16string_view(entry.typeName) == u"WAVE") {
+      ASSERT_GE(bytes.size(), 44u) << "WAVE " << entry.id;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4) + std::string(bytes.begin() + 8, bytes.begin() + 12),
+                "RIFFWAVE") << "WAVE " << entry.id;
+      const std::uint32_t length = bytes[40] | bytes[41] << 8 | bytes[42] << 16 | std::uint32_t(bytes[43]) << 24;
+      EXPECT_LE(44 + std::size_t(length), bytes.size()) << "WAVE " << entry.id;
+    } else if (entry.typeName != nullptr && std::u16string_view(entry.typeName) == u"MOD") {
+      EXPECT_EQ(toolkit::audio::testing::PlayInXmp({bytes.begin(), bytes.end()}).error, "") << "MOD " << entry.id;
     }
   }
 }

@@ -71,7 +71,7 @@ bool IsName(std::string_view s) {
 enum class ModKind { First, Glide, Running, Fade };
 enum class ModFormat { Decimal, TwoHex, RawEffect };
 
-struct ModSpec {
+struct ModDefinition {
   std::string_view name;
   ModKind kind;
   std::uint8_t effect;
@@ -82,7 +82,7 @@ struct ModSpec {
   int shift = 0;               // the decimal value's place in the parameter
 };
 
-constexpr ModSpec kMods[] = {
+constexpr ModDefinition kMods[] = {
     {"v", ModKind::First, kSetVolume, ModFormat::Decimal, 0, 64},
     {"cut", ModKind::First, kExtended, ModFormat::Decimal, 1, 15, kNoteCut << 4},
     {"off", ModKind::First, kSampleOffset, ModFormat::Decimal, 1, 255},
@@ -102,27 +102,27 @@ Fx ParseMod(int line, std::string_view text, ModKind& kind) {
   while (split < text.size() && std::islower(static_cast<unsigned char>(text[split]))) ++split;
   const std::string_view name = text.substr(0, split);
   const std::string_view value = text.substr(split);
-  const auto spec = std::find_if(std::begin(kMods), std::end(kMods), [&](const ModSpec& m) { return m.name == name; });
-  if (spec == std::end(kMods)) Fail(line, "no note effect '" + std::string(text) + "'");
-  kind = spec->kind;
+  const auto def = std::find_if(std::begin(kMods), std::end(kMods), [&](const ModDefinition& m) { return m.name == name; });
+  if (def == std::end(kMods)) Fail(line, "no note effect '" + std::string(text) + "'");
+  kind = def->kind;
   if (value.find('/') != std::string_view::npos) Fail(line, "'" + std::string(text) + "': the length goes before the effects, as in C4/8:v40");
   const auto bad = [&](const std::string& want) { Fail(line, "'" + std::string(text) + "': " + want); };
-  switch (spec->format) {
+  switch (def->format) {
     case ModFormat::Decimal: {
       const auto n = ParseNumber(value);
-      if (!n || *n < spec->low || *n > spec->high) {
-        bad("takes a number from " + std::to_string(spec->low) + " to " + std::to_string(spec->high));
+      if (!n || *n < def->low || *n > def->high) {
+        bad("takes a number from " + std::to_string(def->low) + " to " + std::to_string(def->high));
       }
-      return Fx{spec->effect, std::uint8_t(spec->paramBits | (*n << spec->shift))};
+      return Fx{def->effect, std::uint8_t(def->paramBits | (*n << def->shift))};
     }
     case ModFormat::TwoHex: {
       const auto n = value.size() == 2 ? ParseNumber(value, 16) : std::nullopt;
       if (!n) bad("takes two hex digits, as in vib43");
       // Vibrato and tremolo need both digits: the game's player forgets old settings.
-      if (spec->effect != kArpeggio ? ((*n >> 4) == 0 || (*n & 15) == 0) : *n == 0) {
-        bad(spec->effect == kArpeggio ? "needs at least one interval" : "needs both a speed and a depth");
+      if (def->effect != kArpeggio ? ((*n >> 4) == 0 || (*n & 15) == 0) : *n == 0) {
+        bad(def->effect == kArpeggio ? "needs at least one interval" : "needs both a speed and a depth");
       }
-      return Fx{spec->effect, std::uint8_t(*n)};
+      return Fx{def->effect, std::uint8_t(*n)};
     }
     case ModFormat::RawEffect: {
       const auto n = value.size() == 3 ? ParseNumber(value, 16) : std::nullopt;

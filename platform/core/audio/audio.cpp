@@ -34,19 +34,28 @@ Audio::Audio(Device& device)
   }
 }
 
-Audio::~Audio() {
-  if (virtualTime_) device_.RemoveTimeListener(timeListener_);
+Audio::~Audio() { Shutdown(); }
+
+void Audio::Shutdown() {
   {
     // Threads still waiting for a synchronous sound (a program's sound threads at exit) are
-    // woken and let out before anything goes away.
+    // woken and let out; from now on every sound is refused.
     Lock lock(mutex_);
+    if (stopping_) return;
     stopping_ = true;
     voice_.Stop();
     changed_.notify_all();
     changed_.wait(lock, [this] { return syncCallers_ == 0; });
   }
+  if (virtualTime_) device_.RemoveTimeListener(timeListener_);
+  std::unique_ptr<AudioOutput> output;
+  {
+    std::lock_guard guard(outputMutex_);
+    outputStarted_ = true;  // never opened after this
+    output = std::move(output_);
+  }
   // The output's thread may be inside Render, which takes the lock: not held here.
-  output_.reset();
+  output.reset();
   if (driver_.joinable()) {
     changed_.notify_all();
     driver_.join();
@@ -232,6 +241,7 @@ MMRESULT Audio::Open(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format
   std::uint32_t id = 0;
   {
     Lock lock(mutex_);
+    if (stopping_) return MMSYSERR_NODRIVER;
     id = nextStreamId_++;
     streams_.emplace(id, std::make_unique<WaveOutStream>(id, pcm, proc, instance));
     LogSound("waveout open " + pcm.Describe());

@@ -38,6 +38,11 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
+  // Lets out every caller waiting for a sound, stops the output and the driver thread and
+  // refuses all later sounds (waveOutOpen: MMSYSERR_NODRIVER, PlaySoundW: FALSE). The device
+  // calls it before it joins the program's threads, which may still be calling in.
+  void Shutdown();
+
   // The waveOut* calls, with their meaning as documented in handheld/mmsystem.h.
   MMRESULT Open(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback, DWORD_PTR instance,
                 DWORD flags);

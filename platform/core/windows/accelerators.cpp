@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "core/backend.h"
+#include "core/system/path_mapping.h"
+#include "core/text_lines.h"
 #include "core/windows/key_names.h"
 
 namespace handheld {
@@ -55,17 +57,13 @@ std::optional<std::vector<ACCEL>> ParseAcceleratorTable(std::string_view text, s
   // Resource text may carry a terminating NUL.
   if (std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::vector<ACCEL> entries;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  LineReader lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     std::vector<std::string_view> words = Words(line);
     if (words.empty() || words[0][0] == '#' || words[0][0] == ';') continue;
     auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(lineNumber) + ": " + why;
+      error = "line " + std::to_string(lines.number()) + ": " + why;
       return std::nullopt;
     };
     if (words.size() < 2) return fail("expected modifiers, a key and a command number");
@@ -73,7 +71,7 @@ std::optional<std::vector<ACCEL>> ParseAcceleratorTable(std::string_view text, s
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
       const Modifier* found = nullptr;
       for (const Modifier& modifier : kModifiers) {
-        if (SameWordIgnoringCase(words[i], modifier.word)) found = &modifier;
+        if (SameNameIgnoringCase(words[i], modifier.word)) found = &modifier;
       }
       if (found == nullptr) return fail("unknown modifier \"" + std::string(words[i]) + "\"");
       entry.fVirt = static_cast<BYTE>(entry.fVirt | found->flag);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "core/system/path_mapping.h"
 #include "handheld/window.h"
 
 namespace handheld {
@@ -44,14 +45,6 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 }  // namespace
 
-bool SameWordIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  }
-  return true;
-}
-
 std::optional<std::uint32_t> KeyCodeFromName(std::string_view name) {
   if (name.size() == 1) {
     char c = Upper(name[0]);
@@ -59,7 +52,7 @@ std::optional<std::uint32_t> KeyCodeFromName(std::string_view name) {
     return std::nullopt;
   }
   for (const NamedKey& key : kNamedKeys) {
-    if (SameWordIgnoringCase(name, key.name)) return key.code;
+    if (SameNameIgnoringCase(name, key.name)) return key.code;
   }
   if (name.size() >= 2 && Upper(name[0]) == 'F') {
     unsigned number = 0;

@@ -11,9 +11,6 @@ namespace handheld {
 
 std::optional<std::uint32_t> KeyCodeFromName(std::string_view name);
 
-// ASCII words compared without regard to case.
-bool SameWordIgnoringCase(std::string_view a, std::string_view b);
-
 // The key that types `c` (a letter, digit, space or US-layout punctuation).
 std::optional<std::uint32_t> KeyCodeForCharacter(char c);
 

@@ -13,6 +13,7 @@
 #include "core/windows/single_instance.h"
 #include "core/windows/window_manager.h"
 #include "core/windows/window_records.h"
+#include "handheld/gdi.h"
 
 namespace handheld {
 
@@ -51,13 +52,15 @@ MSG WindowManager::MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 void WindowManager::PumpInput() {
   std::vector<InputEvent> events;
   backend_.PollInput(events);
-  for (InputEvent& event : events) {
-    QueueEntry entry;
-    entry.isInput = true;
-    entry.input = std::move(event);
-    entry.message.time = device_.TickCount();
-    queue_.push_back(std::move(entry));
-  }
+  for (InputEvent& event : events) QueueInput(std::move(event));
+}
+
+void WindowManager::QueueInput(InputEvent input) {
+  QueueEntry entry;
+  entry.isInput = true;
+  entry.input = std::move(input);
+  entry.message.time = device_.TickCount();
+  queue_.push_back(std::move(entry));
 }
 
 // Focus changes and raises act when they reach the head of the queue, and so does a
@@ -194,6 +197,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       if (it->isInput && (it->input.kind == Kind::KeyDown || it->input.kind == Kind::KeyUp)) {
         keyModifiers_ = it->input.modifiers;
       }
+      if (it->isInput && it->input.kind == Kind::Close) device_.Log("window", "close");
       if (it->isInput && it->input.kind == Kind::Text && it->input.text.size() > 1) {
         it->input.text.erase(0, 1);
       } else {
@@ -239,8 +243,12 @@ void WindowManager::WaitForNextMillisecond() {
 }
 
 void WindowManager::WaitForMessage() {
-  device_.graphics().PresentIfChanged();
-  backend_.WaitUntil(timers_.NextDue().value_or(kForever));
+  Graphics& graphics = device_.graphics();
+  graphics.PresentIfChanged();
+  // Wake for the next timer, and for a picture the display's refresh held back.
+  std::uint64_t deadline = timers_.NextDue().value_or(kForever);
+  if (std::optional<std::uint64_t> present = graphics.PresentDueMs()) deadline = std::min(deadline, *present);
+  backend_.WaitUntil(deadline);
 }
 
 bool WindowManager::PeekMessage(MSG& message, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags) {
@@ -258,13 +266,16 @@ int WindowManager::GetMessage(MSG& message, HWND filter, UINT filterMin, UINT fi
 }
 
 void WindowManager::Sleep(std::uint32_t milliseconds) {
+  Graphics& graphics = device_.graphics();
   std::uint64_t deadline = backend_.NowMs() + milliseconds;
   for (;;) {
     PumpInput();
-    device_.graphics().PresentIfChanged();
+    graphics.PresentIfChanged();
     std::uint64_t now = backend_.NowMs();
     if (now >= deadline) return;
-    backend_.WaitUntil(std::min(deadline, now + kSleepSliceMs));
+    std::uint64_t wake = std::min(deadline, now + kSleepSliceMs);
+    if (std::optional<std::uint64_t> present = graphics.PresentDueMs()) wake = std::min(wake, std::max(*present, now + 1));
+    backend_.WaitUntil(wake);
   }
 }
 
@@ -331,6 +342,14 @@ LRESULT WindowManager::DefWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_PAINT:
       ValidateRect(window, nullptr);
       return 0;
+    case WM_ERASEBKGND: {
+      // The class's background brush fills the client area.
+      HBRUSH brush = record->windowClass->info.hbrBackground;
+      if (brush == nullptr || wParam == 0) return 0;
+      RECT client{};
+      GetClientRect(window, client);
+      return FillRect(reinterpret_cast<HDC>(wParam), &client, brush) != 0 ? 1 : 0;
+    }
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4) SendMessage(window, WM_CLOSE, 0, 0);
       return 0;
@@ -343,7 +362,7 @@ LRESULT WindowManager::DefWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wParam == ICON_SMALL ? record->smallIcon : record->bigIcon);
     case WM_SETTEXT:
-      record->title = lParam == 0 ? std::u16string() : std::u16string(reinterpret_cast<LPCWSTR>(lParam));
+      SetText(window, lParam == 0 ? std::u16string_view() : std::u16string_view(reinterpret_cast<LPCWSTR>(lParam)));
       return TRUE;
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->title.size());
@@ -398,13 +417,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done) 
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, true);
   if (quit) PostQuitMessage(quitCode);
   if (modalDepth_ > 0) return;
-  for (InputEvent& close : heldCloses_) {
-    QueueEntry entry;
-    entry.isInput = true;
-    entry.input = std::move(close);
-    entry.message.time = device_.TickCount();
-    queue_.push_back(std::move(entry));
-  }
+  for (InputEvent& close : heldCloses_) QueueInput(std::move(close));
   heldCloses_.clear();
   if (desktopFocused_ && focus_ == nullptr) {
     HWND target = IsWindow(giveBack) ? giveBack : main_;
@@ -423,7 +436,13 @@ void WindowManager::RemoveInputHandler(int id) {
 }
 
 int WindowManager::MessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
-  device_.Log("msgbox", "\"" + ToUtf8(caption) + "\" \"" + ToUtf8(text) + "\" " + std::string(BoxKindName(type)));
+  // Logged as: "caption" "text" kind
+  std::string line;
+  for (std::u16string_view quoted : {caption, text}) {
+    line.append(1, '"').append(ToUtf8(quoted)).append("\" ");
+  }
+  line.append(BoxKindName(type));
+  device_.Log("msgbox", line);
   if (messageBoxOpen_) {
     // The desktop shows one box at a time; a box asked for from inside another's loop
     // takes its first button at once.

@@ -43,7 +43,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass) {
 }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
-  return className != nullptr && Windows().UnregisterClass(ViewOf(className)) ? TRUE : FALSE;
+  return Windows().UnregisterClass(className) ? TRUE : FALSE;
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,

@@ -8,6 +8,7 @@
 #include "core/windows/rect_math.h"
 #include "core/windows/single_instance.h"
 #include "core/windows/window_records.h"
+#include "handheld/strings.h"
 
 namespace handheld {
 
@@ -20,19 +21,9 @@ constexpr RECT kDefaultWindowRect{0, 26, kScreenWidth, kScreenHeight};
 // The first class atom, as the handheld numbered registered classes.
 constexpr ATOM kFirstClassAtom = 0xC000;
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
 std::u16string_view ViewOf(LPCWSTR text) { return text == nullptr ? std::u16string_view() : std::u16string_view(text); }
 
 }  // namespace
-
-bool SameNameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
 
 WindowManager::WindowManager(Device& device) : device_(device), backend_(device.backend()) {}
 
@@ -74,11 +65,12 @@ std::optional<RECT> WindowManager::ScreenRect(HWND window) const {
   return ScreenRectOf(*record);
 }
 
+// Class names, like window titles, match without regard to ASCII case, as on the handheld.
 std::shared_ptr<WindowManager::WindowClass> WindowManager::FindClass(LPCWSTR className) const {
   if (className == nullptr) return nullptr;
   for (const auto& windowClass : classes_) {
     if (IS_INTRESOURCE(className) ? windowClass->atom == reinterpret_cast<ULONG_PTR>(className)
-                                  : SameNameIgnoringAsciiCase(windowClass->name, className)) {
+                                  : _wcsicmp(windowClass->name.c_str(), className) == 0) {
       return windowClass;
     }
   }
@@ -102,11 +94,10 @@ ATOM WindowManager::RegisterClass(const WNDCLASSW& info) {
   return atom;
 }
 
-bool WindowManager::UnregisterClass(std::u16string_view className) {
-  auto found = std::find_if(classes_.begin(), classes_.end(), [&](const auto& windowClass) {
-    return SameNameIgnoringAsciiCase(windowClass->name, className);
-  });
-  if (found == classes_.end()) return false;
+bool WindowManager::UnregisterClass(LPCWSTR className) {
+  std::shared_ptr<WindowClass> windowClass = FindClass(className);
+  auto found = std::find(classes_.begin(), classes_.end(), windowClass);
+  if (windowClass == nullptr || found == classes_.end()) return false;
   // A class with windows still open stays.
   for (const auto& window : windows_) {
     if (window->windowClass == *found) return false;
@@ -261,7 +252,10 @@ void WindowManager::GeometryChanged(HWND handle) {
   if (window == nullptr) return;
   RECT screen = ScreenRectOf(*window);
   device_.graphics().OnWindowGeometry(handle, screen);
-  if (handle == main_) backend_.SetWindowArea(screen.right - screen.left, screen.bottom - screen.top);
+  if (handle == main_) {
+    backend_.SetWindowArea(screen.right - screen.left, screen.bottom - screen.top);
+    backend_.SetTitle(window->title);
+  }
 }
 
 bool WindowManager::GetClientRect(HWND handle, RECT& rect) const {
@@ -294,6 +288,7 @@ bool WindowManager::SetText(HWND handle, std::u16string_view text) {
   Window* window = Find(handle);
   if (window == nullptr) return false;
   window->title = std::u16string(text);
+  if (handle == main_) backend_.SetTitle(window->title);
   return true;
 }
 
@@ -312,7 +307,7 @@ HWND WindowManager::FindWindow(LPCWSTR className, LPCWSTR windowName) const {
     for (const auto& window : windows_) {
       if (!IsTopLevel(*window) || window->destroying) continue;
       if (wanted != nullptr && window->windowClass != wanted) continue;
-      if (windowName != nullptr && !SameNameIgnoringAsciiCase(window->title, windowName)) continue;
+      if (windowName != nullptr && _wcsicmp(window->title.c_str(), windowName) != 0) continue;
       return window->handle;
     }
   }

@@ -70,7 +70,7 @@ class WindowManager {
   // --- The API of handheld/window.h ---------------------------------------------------
 
   ATOM RegisterClass(const WNDCLASSW& windowClass);
-  bool UnregisterClass(std::u16string_view className);
+  bool UnregisterClass(LPCWSTR className);
   HWND CreateWindow(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
   bool DestroyWindow(HWND window);
@@ -147,6 +147,7 @@ class WindowManager {
 
   // The queue.
   void PumpInput();
+  void QueueInput(InputEvent input);
   bool ActsOnArrival(const InputEvent& input) const;
   void TakeAction(const InputEvent& input);
   bool OfferHeadToHandler();

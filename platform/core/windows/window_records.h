@@ -35,7 +35,4 @@ struct WindowManager::Window {
   HICON bigIcon = nullptr;
 };
 
-// Window and class names compare without regard to ASCII case, as on the handheld.
-bool SameNameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
-
 }  // namespace handheld

@@ -4,6 +4,8 @@
 
 #include <future>
 
+#include "handheld/handles.h"
+#include "handheld/threads.h"
 #include "realtime_device.h"
 #include "stream_fixture.h"
 #include "wave_builder.h"
@@ -57,13 +59,44 @@ TEST(RealTimeVoice, AnotherThreadsSoundOrStopEndsTheWait) {
   PlaySoundW(nullptr, nullptr, 0);
 }
 
-TEST(RealTimeVoice, ShuttingTheDeviceDownLetsAWaitingSoundThreadOut) {
+// A program's sound threads (one per sound, playing synchronously) may still be running when
+// the program ends: one waiting for its sound, one still asking for sounds. Stopping the
+// device lets the first out and refuses the second's later calls instead of failing on them.
+TEST(RealTimeVoice, SoundThreadsStillRunningAtShutdownAreLetOutAndThenRefused) {
+  struct Shared {
+    std::vector<std::uint8_t> tone = ToneImage(8000, 1000);
+    std::atomic<int> waiterResult{-1};
+    std::atomic<int> lateResult{-1};
+    std::atomic<MMRESULT> lateOpen{MMSYSERR_NOERROR};
+  } shared;
+  auto waiter = [](LPVOID p) -> DWORD {
+    auto& s = *static_cast<Shared*>(p);
+    s.waiterResult = PlaySoundW(Memory(s.tone), nullptr, SND_MEMORY);
+    return 0;
+  };
+  auto asker = [](LPVOID p) -> DWORD {
+    auto& s = *static_cast<Shared*>(p);
+    // Keeps using the wave output (which leaves the voice alone) until the sound side says no,
+    // then asks for a sound the way it would have.
+    const WAVEFORMATEX format = testing::StreamClient::Format(8000);
+    for (;;) {
+      HWAVEOUT output = nullptr;
+      s.lateOpen = waveOutOpen(&output, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL);
+      if (s.lateOpen != MMSYSERR_NOERROR) break;
+      waveOutClose(output);
+      std::this_thread::sleep_for(1ms);
+    }
+    s.lateResult = PlaySoundW(Memory(s.tone), nullptr, SND_MEMORY);
+    return 0;
+  };
   auto handheld = std::make_unique<RealTimeDevice>(kMono8000);
-  const auto tone = ToneImage(8000, 1000);
-  auto play = std::async(std::launch::async, [&] { return PlaySoundW(Memory(tone), nullptr, SND_MEMORY); });
+  CloseHandle(CreateThread(nullptr, 0, waiter, &shared, 0, nullptr));
   ASSERT_TRUE(WaitForPlay(handheld->device(), 1));
-  handheld.reset();
-  EXPECT_TRUE(play.get());
+  CloseHandle(CreateThread(nullptr, 0, asker, &shared, 0, nullptr));
+  handheld.reset();  // joins both threads
+  EXPECT_EQ(shared.waiterResult.load(), TRUE);
+  EXPECT_EQ(shared.lateResult.load(), FALSE);
+  EXPECT_EQ(shared.lateOpen.load(), static_cast<MMRESULT>(MMSYSERR_NODRIVER));
 }
 
 TEST(RealTimeVoice, TheVoiceAndTheStreamsMixAtTheOutputRateAndClipInsteadOfWrapping) {

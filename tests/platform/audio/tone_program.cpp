@@ -3,11 +3,11 @@
 // the next from inside the callback (the shooter), then the one voice with a WAVE image in
 // memory, synchronous and then asynchronous with SND_NOSTOP (the other games).
 //
-//   audio_tone_program [--headless] [--log FILE]
+//   audio_tone_program [the games' options: --headless, --log FILE, --data-dir DIR, ...]
 //
-// Headless, the clock is virtual and the run log shows every step; otherwise the sound goes to
-// the desktop's audio device (or, without one, nowhere at the same pace). Prints the run log's
-// sound lines and exits 0 when every call did what it should.
+// It starts like a game (RunProgram). Headless, the clock is virtual and the run log shows
+// every step; otherwise the sound goes to the desktop's audio device (or, without one, nowhere
+// at the same pace). Prints the run log's lines and exits 0 when every call did what it should.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/device.h"
+#include "handheld/clock.h"
 #include "handheld/mmsystem.h"
-#include "headless/headless_backend.h"
-#include "realtime_device.h"
+#include "handheld/program.h"
 #include "wave_builder.h"
 
 namespace {
@@ -34,11 +34,6 @@ void Check(bool ok, const char* what) {
     std::printf("FAILED: %s\n", what);
     ++failures;
   }
-}
-
-void Wait(std::uint64_t ms) {
-  auto& backend = Device::Get().backend();
-  backend.WaitUntil(backend.NowMs() + ms);
 }
 
 // The stream: two buffers taking turns, refilled by the callback while `playing` is set.
@@ -83,26 +78,11 @@ struct ToneStream {
   }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  handheld::Options options;
-  options.gameName = "audio-tone";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) options.headless = true;
-    if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) options.logFile = argv[++i];
-  }
-  std::unique_ptr<handheld::Backend> backend;
-  if (options.headless) {
-    backend = std::make_unique<handheld::HeadlessBackend>();
-  } else {
-    backend = std::make_unique<handheld::testing::RealClockBackend>();
-  }
-  Device& device = Device::Start(options, std::move(backend));
-
+int WINAPI ToneMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
+  const bool headless = Device::Get().backend().Headless();
   ToneStream stream;
   stream.Start();
-  Wait(1000);
+  Sleep(1000);
   stream.Stop();
   Check(stream.completed >= 6, "the stream kept playing for a second");
 
@@ -110,15 +90,20 @@ int main(int argc, char** argv) {
   const auto sound = reinterpret_cast<LPCWSTR>(image.data());
   Check(PlaySoundW(sound, nullptr, SND_MEMORY) == TRUE, "synchronous PlaySoundW");
   Check(PlaySoundW(sound, nullptr, SND_MEMORY | SND_ASYNC) == TRUE, "asynchronous PlaySoundW");
-  if (options.headless) {
+  if (headless) {
     Check(PlaySoundW(sound, nullptr, SND_MEMORY | SND_ASYNC | SND_NOSTOP) == FALSE, "SND_NOSTOP while playing");
   }
-  Wait(300);
+  Sleep(300);
   Check(PlaySoundW(sound, nullptr, SND_MEMORY | SND_ASYNC | SND_NOSTOP) == TRUE, "SND_NOSTOP once the voice is free");
   PlaySoundW(nullptr, nullptr, 0);
 
-  for (const auto& line : device.log().Lines()) std::printf("%s\n", line.c_str());
-  Device::Stop();
+  for (const auto& line : Device::Get().log().Lines()) std::printf("%s\n", line.c_str());
   std::printf("%s\n", failures == 0 ? "tone program: ok" : "tone program: FAILED");
   return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return handheld::RunProgram(argc, argv, {"audio-tone", nullptr, &ToneMain});
 }

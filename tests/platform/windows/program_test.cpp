@@ -6,6 +6,7 @@
 
 #include "core/device.h"
 #include "core/program_options.h"
+#include "handheld/gdi.h"
 #include "handheld/program.h"
 #include "handheld/window.h"
 #include "runtime_folder.h"
@@ -52,36 +53,43 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
-// A small program: taps draw red squares; a tap at the bottom asks whether to quit.
+// A small program: taps leave red squares; a tap at the bottom asks whether to quit.
 namespace demo {
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 294;
-std::vector<std::uint32_t> g_pixels;
+std::vector<POINT> g_taps;
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      g_pixels.assign(kWidth * kHeight, 0x202020);
+      g_taps.clear();
       return 0;
     case WM_LBUTTONDOWN: {
-      int x = GET_X_LPARAM(lParam);
-      int y = GET_Y_LPARAM(lParam);
-      if (y > 250 && MessageBoxW(window, u"Quit?", u"Demo", MB_YESNO) == IDYES) {
+      POINT tap{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (tap.y > 250 && MessageBoxW(window, u"Quit?", u"Demo", MB_YESNO) == IDYES) {
         DestroyWindow(window);
         return 0;
       }
-      for (int dy = 0; dy < 10; ++dy) {
-        for (int dx = 0; dx < 10; ++dx) g_pixels[(y + dy) * kWidth + x + dx] = 0xFF0000;
-      }
+      g_taps.push_back(tap);
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     }
-    case WM_PAINT:
-      // Drawn straight to the backend: the test needs nothing of the drawing side.
-      Device::Get().backend().Present(g_pixels.data(), kWidth, kHeight, kWidth);
-      ValidateRect(window, nullptr);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      HBRUSH grey = CreateSolidBrush(RGB(32, 32, 32));
+      HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(dc, &client, grey);
+      for (const POINT& tap : g_taps) {
+        RECT square{tap.x, tap.y, tap.x + 10, tap.y + 10};
+        FillRect(dc, &square, red);
+      }
+      DeleteObject(grey);
+      DeleteObject(red);
+      EndPaint(window, &paint);
       return 0;
+    }
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -98,6 +106,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
   windowClass.hInstance = instance;
+  windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
   windowClass.lpszClassName = u"Demo";
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, u"Demo", u"Demo", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -158,12 +167,12 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
                              "300 tap 100 280\n"
                              "400 tap 200 100\n");
   int status = Run({"--headless", "--data-dir", Path("data"), "--script", script, "--until", "1000", "--shot-at",
-                    "50,500", "--shot-dir", folder_.path().string(), "--log", Path("run.log")});
+                    "50,500", "--shot-dir", Path("shots"), "--log", Path("run.log")});
   EXPECT_EQ(status, 0);
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, Path("demo-500.png").c_str()), 0) << image.message;
+  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-500.png").c_str()), 0) << image.message;
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
@@ -176,7 +185,11 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
   EXPECT_EQ(pixel(25, 35), 0xFF0000);   // the first tap
   EXPECT_EQ(pixel(205, 105), 0xFF0000); // after the box said "no"
   EXPECT_EQ(pixel(100, 150), 0x202020);
-  EXPECT_TRUE(std::ifstream(Path("demo-50.png")).good());
+  // At 50 ms the first picture was shown: the grey window without a square.
+  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-50.png").c_str()), 0) << image.message;
+  image.format = PNG_FORMAT_RGB;
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  EXPECT_EQ(pixel(25, 35), 0x202020);
 
   std::ifstream log(Path("run.log"));
   std::stringstream lines;

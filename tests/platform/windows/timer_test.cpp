@@ -104,3 +104,19 @@ TEST(TickCount, WrapsAt32BitsWhileTimersAndPolledTicksGoOn) {
 
 }  // namespace
 }  // namespace handheld::testing
+
+namespace handheld::testing {
+namespace {
+
+TEST_F(WindowTest, AHeadlessWallClockStartsOnAFixedDateAndMovesWithTheVirtualClock) {
+  backend().Advance(61500);
+  SYSTEMTIME time{};
+  GetSystemTime(&time);
+  EXPECT_EQ(std::make_tuple(time.wYear, time.wMonth, time.wDay, time.wDayOfWeek),
+            std::make_tuple(WORD{2026}, WORD{1}, WORD{1}, WORD{4}));
+  EXPECT_EQ(std::make_tuple(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds),
+            std::make_tuple(WORD{0}, WORD{1}, WORD{1}, WORD{500}));
+}
+
+}  // namespace
+}  // namespace handheld::testing

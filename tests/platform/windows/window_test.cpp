@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/window_manager.h"
+#include "handheld/gdi.h"
 #include "window_fixture.h"
 
 namespace handheld::testing {
@@ -152,6 +153,57 @@ TEST_F(WindowTest, BeginPaintGivesTheInvalidatedRectangleAndValidatesIt) {
   EXPECT_EQ(paint.rcPaint.bottom, 40);
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
+TEST_F(WindowTest, ANewlyShownWindowIsErasedWithItsClassBrushWhenItPaints) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m != WM_PAINT) return DefWindowProcW(h, m, w, l);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(h, &paint);
+    EXPECT_FALSE(paint.fErase);  // done by the default procedure
+    EXPECT_EQ(GetPixel(dc, 239, 293), RGB(255, 255, 255));
+    EndPaint(h, &paint);
+    return 0;
+  };
+  windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
+  windowClass.lpszClassName = u"White";
+  ASSERT_NE(RegisterClassW(&windowClass), 0);
+  HDC screen = GetDC(nullptr);
+  RECT all{0, 0, 240, 320};
+  HBRUSH black = GetStockObject(BLACK_BRUSH);
+  FillRect(screen, &all, black);
+  ReleaseDC(nullptr, screen);
+  HWND window = CreateWindowExW(0, u"White", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+  UpdateWindow(window);
+  HDC dc = GetDC(window);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+  ReleaseDC(window, dc);
+}
+
+TEST_F(WindowTest, WaitsShowThePictureDrawnBeforeThemEvenWhenTheRefreshHeldItBack) {
+  HWND window = CreateMain(0);
+  HDC dc = GetDC(window);
+  RECT all{0, 0, 240, 294};
+  auto paintAndWait = [&](COLORREF colour, const std::function<void()>& wait) -> std::uint32_t {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    wait();
+    return backend().Frame().empty() ? 0xDEADu : backend().Frame()[0] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(paintAndWait(RGB(255, 0, 0), [] { Sleep(1); }), 0xFF0000u);
+  // Drawn a millisecond after the last showing: the display's refresh holds it back, and
+  // the wait wakes to show it.
+  EXPECT_EQ(paintAndWait(RGB(0, 0, 255), [] { Sleep(30); }), 0x0000FFu);
+  EXPECT_EQ(paintAndWait(RGB(0, 255, 0), [&] {
+              SetTimer(window, 1, 500, nullptr);
+              MSG message;
+              GetMessageW(&message, nullptr, 0, 0);
+            }),
+            0x00FF00u);
+  ReleaseDC(window, dc);
 }
 
 TEST_F(WindowTest, FocusMovesWithSetFocusAndTheSystemTellsAboutTheDevice) {
