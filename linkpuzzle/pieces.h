@@ -98,11 +98,12 @@ inline constexpr std::array<SideSteps, kKindCount> PieceSides = {{
     {0, 8, 0, 1},    // 33 edge portal in row 0
 }};
 
+inline constexpr SideSteps kAllSidesClosed{0, 0, 0, 0};
+
 // The steps of any value found in a grid; values that are no kind (crosses' flow marks,
 // corrupt data) have every side closed.
 constexpr const SideSteps& StepsOf(std::int32_t kind) {
-  constexpr SideSteps kClosed{0, 0, 0, 0};
-  return kind >= 0 && kind < kKindCount ? PieceSides[static_cast<std::size_t>(kind)] : kClosed;
+  return kind >= 0 && kind < kKindCount ? PieceSides[static_cast<std::size_t>(kind)] : kAllSidesClosed;
 }
 
 constexpr bool IsPlayerPiece(std::int32_t k) { return k >= KindCornerRightDown && k <= KindCross; }

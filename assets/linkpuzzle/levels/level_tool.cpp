@@ -129,7 +129,7 @@ class Solver {
   // Odd seeds mostly follow chance rather than the walls, so that restarts also try the
   // open parts of a board first.
   Solver(const LevelSource& level, int target, int most, unsigned seed)
-      : level_(level), target_(target), most_(most), random_(seed), wallWeight_(seed % 2 == 0 ? 16 : 4) {
+      : target_(target), most_(most), random_(seed), wallWeight_(seed % 2 == 0 ? 16 : 4) {
     grid_ = level.layout;
     LevelRecord record = levels::ToRecord(level);
     tunnelA_ = {record.tunnelAColumn, record.tunnelARow};
@@ -264,7 +264,6 @@ class Solver {
     return degree;
   }
 
-  const LevelSource& level_;
   int target_;
   int most_;
   std::mt19937 random_;
