@@ -1,0 +1,17 @@
+// Synthesises every WAVE of Conduo into the output folder: 16-bit mono PCM.
+#include <filesystem>
+#include <string>
+
+#include "art_catalog.h"
+#include "sound_recipes.h"
+#include "toolkit/audio/wave_file.h"
+#include "toolkit/io/files.h"
+
+int main(int argc, char** argv) {
+  return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
+    for (const conduo_art::SoundSpec& spec : conduo_art::kSounds) {
+      const auto wave = toolkit::audio::WaveFile(conduo_art::SoundFor(spec.id), toolkit::audio::SampleBits::Sixteen);
+      toolkit::WriteFileIfChanged(out / std::string(spec.file), wave);
+    }
+  });
+}
