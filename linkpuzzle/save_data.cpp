@@ -165,6 +165,16 @@ void ParseSaveText(std::u16string_view text, SaveData& data) {
   }
 }
 
+std::u16string DecodeSaveText(std::span<const std::uint8_t> bytes) {
+  std::u16string text;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (c == u'\0') break;
+    text += c;
+  }
+  return text;
+}
+
 bool ReadSaveFile(SaveData& data, const char16_t* fileName) {
   HANDLE file = CreateFileW(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_ARCHIVE,
                             nullptr);
@@ -178,14 +188,7 @@ bool ReadSaveFile(SaveData& data, const char16_t* fileName) {
     total += got;
   }
   CloseHandle(file);
-  // UTF-16 little-endian, read as one text up to its first NUL.
-  std::u16string text;
-  for (DWORD i = 0; i + 1 < total; i += 2) {
-    auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-    if (c == u'\0') break;
-    text += c;
-  }
-  ParseSaveText(text, data);
+  ParseSaveText(DecodeSaveText(std::span(bytes).first(total)), data);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ std::u16string FormatSaveText(const SaveData& data);
 // that does not read as one, keeps what the field held.
 void ParseSaveText(std::u16string_view text, SaveData& data);
 
+// The text of the file's bytes: UTF-16 little-endian up to the first NUL (an odd last
+// byte is no character).
+std::u16string DecodeSaveText(std::span<const std::uint8_t> bytes);
 // Reads the file (at most kMaxSaveFileBytes); false when it cannot be opened.
 bool ReadSaveFile(SaveData& data, const char16_t* fileName);
 // Replaces the file by the data's text.
