@@ -26,6 +26,19 @@ namespace {
 
 constexpr int kCell = kTileSize;
 
+// Where the bar's left end was last drawn by the play tick; -1 when the bar's row has
+// been drawn over since.
+int g_barDrawnLeft = -1;
+
+// The bar's left end now; nothing before the countdown starts.
+std::optional<int> CountdownBarLeft() {
+  if (countdownStart == 0) return std::nullopt;
+  std::int64_t elapsed = static_cast<std::uint32_t>(GetTickCount() + static_cast<std::uint32_t>(fastForwardBonus) -
+                                                    countdownStart);
+  if (countdown > 0 && elapsed < countdown) return static_cast<int>(216 - elapsed * 192 / countdown);
+  return kCountdownBarLeft;
+}
+
 HDC PieceTiles() { return themeGraphics.pieceTiles.dc(); }
 HDC LinkedTiles() { return themeGraphics.linkedTiles.dc(); }
 HDC Background() { return themeGraphics.background.dc(); }
@@ -70,6 +83,7 @@ void DrawTile(HDC dc, HDC tiles, std::int32_t kind, int column, int row) {
 
 void DrawCell(HDC dc, int column, int row) {
   if (!InGrid(column, row)) return;
+  if (row == kGridSize - 1) g_barDrawnLeft = -1;
   std::int32_t kind = At(pieces, column, row);
   int x = CellLeft(column);
   int y = CellTop(row);
@@ -279,13 +293,17 @@ void DrawPortalMarkers(HDC dc) {
 }
 
 void DrawCountdownBar(HDC dc) {
-  if (countdownStart == 0) return;
-  std::int64_t elapsed = static_cast<std::uint32_t>(GetTickCount() + static_cast<std::uint32_t>(fastForwardBonus) -
-                                                    countdownStart);
-  int left = kCountdownBarLeft;
-  if (countdown > 0 && elapsed < countdown) left = static_cast<int>(216 - elapsed * 192 / countdown);
-  RECT bar{left, kCountdownBarTop, kCountdownBarRight + 1, kCountdownBarBottom + 1};
+  std::optional<int> left = CountdownBarLeft();
+  if (!left) return;
+  RECT bar{*left, kCountdownBarTop, kCountdownBarRight + 1, kCountdownBarBottom + 1};
   if (themeGraphics.flowBrush != nullptr) FillRect(dc, &bar, themeGraphics.flowBrush);
+}
+
+void RefreshCountdownBar(HDC dc) {
+  std::optional<int> left = CountdownBarLeft();
+  if (!left || *left == g_barDrawnLeft) return;
+  DrawCountdownBar(dc);
+  g_barDrawnLeft = *left;
 }
 
 void DrawFastForward(HDC dc) {

@@ -48,6 +48,9 @@ void DrawChangedCells(HDC dc);
 void DrawPathEnd(HDC dc);
 void DrawPortalMarkers(HDC dc);
 void DrawCountdownBar(HDC dc);
+// The same from the play tick, which asks every few ticks: only when the bar has grown
+// since it was last drawn, or something was drawn over its row since.
+void RefreshCountdownBar(HDC dc);
 void DrawFastForward(HDC dc);
 void DrawQueueTiles(HDC dc);
 void DrawLinkCount(HDC dc);

@@ -33,7 +33,7 @@ void ScreenPainter::DrawChangedCells() { conduo::DrawChangedCells(screenDc); }
 
 void ScreenPainter::DrawPathEnd() { conduo::DrawPathEnd(screenDc); }
 
-void ScreenPainter::DrawCountdownBar() { conduo::DrawCountdownBar(screenDc); }
+void ScreenPainter::DrawCountdownBar() { RefreshCountdownBar(screenDc); }
 
 void ScreenPainter::DrawFastForward() { conduo::DrawFastForward(screenDc); }
 
