@@ -59,6 +59,9 @@ void FullScreenBlitFromIndexedSheet(benchmark::State& state) {
 }
 BENCHMARK(FullScreenBlitFromIndexedSheet)->Unit(benchmark::kMicrosecond);
 
+// 64 sprites of 32 x 32 from the sheet, a quarter of each keyed, spread over the screen and
+// partly off its edges: half drawn as they are, three in eight mirrored (objects facing
+// the other way) and one in eight enlarged to 40 x 40, the mix of a busy gallery stage.
 void SixtyFourSpriteFrame(benchmark::State& state) {
   Scene scene;
   int frame = 0;
@@ -68,12 +71,18 @@ void SixtyFourSpriteFrame(benchmark::State& state) {
       int y = (i * 53 + frame * 3) % 330 - 10;
       int sx = (i % 8) * 32;
       int sy = (i / 8) * 32;
-      if (i % 4 == 1) {
-        TransparentImage(scene.windowDc, x, y, 32, 32, scene.sheetDc, sx + 32, sy, -32, 32, RGB(0, 0, 0));
-      } else if (i % 4 == 2) {
-        TransparentImage(scene.windowDc, x, y, 40, 40, scene.sheetDc, sx, sy, 32, 32, RGB(0, 0, 0));
-      } else {
-        TransparentImage(scene.windowDc, x, y, 32, 32, scene.sheetDc, sx, sy, 32, 32, RGB(0, 0, 0));
+      switch (i % 8) {
+        case 1:
+        case 3:
+        case 5:
+          TransparentImage(scene.windowDc, x, y, 32, 32, scene.sheetDc, sx + 32, sy, -32, 32, RGB(0, 0, 0));
+          break;
+        case 7:
+          TransparentImage(scene.windowDc, x, y, 40, 40, scene.sheetDc, sx, sy, 32, 32, RGB(0, 0, 0));
+          break;
+        default:
+          TransparentImage(scene.windowDc, x, y, 32, 32, scene.sheetDc, sx, sy, 32, 32, RGB(0, 0, 0));
+          break;
       }
     }
     ++frame;

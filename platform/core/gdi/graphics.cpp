@@ -21,18 +21,24 @@ Graphics::~Graphics() = default;
 
 std::uint64_t Graphics::NowMs() const { return device_.backend().NowMs(); }
 
-void Graphics::MarkOverlay(HWND window) {
-  if (std::find(overlays_.begin(), overlays_.end(), window) == overlays_.end()) overlays_.push_back(window);
+void Graphics::MarkOverlay(HWND window, std::function<void()> repaint) {
+  overlays_[window] = std::move(repaint);
+  // A window placed before it was known as an overlay moves off the screen's surface.
+  if (const gdi::WindowPlace* place = screen_.Find(window)) {
+    RECT rect{place->rect.left, place->rect.top, place->rect.right, place->rect.bottom};
+    OnWindowGeometry(window, rect);
+  }
 }
 
 void Graphics::OnWindowGeometry(HWND window, const RECT& screenRect) {
-  bool overlay = std::find(overlays_.begin(), overlays_.end(), window) != overlays_.end();
-  screen_.PlaceWindow(window, FromRect(screenRect), overlay);
+  auto overlay = overlays_.find(window);
+  bool remade = screen_.PlaceWindow(window, FromRect(screenRect), overlay != overlays_.end());
+  if (remade && overlay->second) overlay->second();
 }
 
 void Graphics::OnWindowDestroyed(HWND window) {
   screen_.RemoveWindow(window);
-  std::erase(overlays_, window);
+  overlays_.erase(window);
 }
 
 HDC Graphics::CreateWindowDc(HWND window, std::optional<IntRect> paintClip) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +24,9 @@
 namespace handheld {
 
 class Device;
+namespace gdi {
+class DialogBox;
+}
 
 class Graphics {
  public:
@@ -69,8 +74,12 @@ class Graphics {
   // A bitmap object made from a BITMAP resource's bytes (nullptr when malformed).
   HGDIOBJ LoadPackedBitmap(std::span<const std::uint8_t> bytes);
 
-  // Marks a window as a dialog overlay; its geometry then gives it a surface of its own.
-  void MarkOverlay(HWND window);
+  // Marks a window as a dialog overlay: it gets a surface of its own above the game,
+  // repainted by `repaint` whenever that surface is made anew (at a new size).
+  void MarkOverlay(HWND window, std::function<void()> repaint = {});
+
+  // The dialog boxes running, innermost last.
+  std::vector<gdi::DialogBox*>& runningDialogs() { return runningDialogs_; }
 
  private:
   Device& device_;
@@ -79,7 +88,8 @@ class Graphics {
   gdi::Screen screen_;
   gdi::Presenter presenter_;
   gdi::GapiDisplay gapi_;
-  std::vector<HWND> overlays_;
+  std::map<HWND, std::function<void()>> overlays_;  // with their painters
+  std::vector<gdi::DialogBox*> runningDialogs_;
 };
 
 }  // namespace handheld

@@ -205,14 +205,40 @@ void RunDirectSource(const CopyPlan& plan, const Convert& convert, const std::op
   }
 }
 
+// Four 32-bit pixels in one register: writing them four at a time keeps the loop's
+// stores few, which is what limits it (and keeps it from stalling behind its own stores
+// however the source and destination lie in memory).
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Signed4 = std::int32_t __attribute__((vector_size(16)));
+
 // One row from an indexed source through `lut`, whose entries are destination pixels with
 // bit 31 set for keyed entries. Keyed pixels keep the destination through a mask rather
-// than a branch, since keyed and opaque pixels alternate unpredictably. The row, its
-// indices and the table never overlap, which lets the compiler vectorise the loop.
+// than a branch, since keyed and opaque pixels alternate unpredictably; a group of four
+// that is all keyed or all opaque needs no mask at all.
+
 template <class DstT, bool kKeyed>
 inline void IndexedRow(DstT* __restrict out, int count, const std::uint8_t* __restrict indices,
                        const std::uint32_t* __restrict lut) {
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+  if constexpr (sizeof(DstT) == 4) {
+    for (; i + 4 <= count; i += 4) {
+      Pixels4 v = {lut[indices[i]], lut[indices[i + 1]], lut[indices[i + 2]], lut[indices[i + 3]]};
+      if constexpr (kKeyed) {
+        // Sprites are runs of keyed and of opaque pixels: four of a kind need no blend.
+        std::uint32_t keyed = (v[0] & v[1] & v[2] & v[3]) >> 31;
+        std::uint32_t anyKeyed = (v[0] | v[1] | v[2] | v[3]) >> 31;
+        if (keyed != 0) continue;
+        if (anyKeyed != 0) {
+          auto keep = reinterpret_cast<Pixels4>(reinterpret_cast<Signed4>(v) >> 31);
+          Pixels4 old;
+          std::memcpy(&old, out + i, sizeof old);
+          v = (old & keep) | (v & ~keep);
+        }
+      }
+      std::memcpy(out + i, &v, sizeof v);
+    }
+  }
+  for (; i < count; ++i) {
     std::uint32_t v = lut[indices[i]];
     if constexpr (kKeyed) {
       auto keep = static_cast<std::uint32_t>(static_cast<std::int32_t>(v) >> 31);

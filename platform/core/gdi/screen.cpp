@@ -6,21 +6,23 @@ namespace handheld::gdi {
 
 Screen::Screen() : surface_(Surface::Create(PixelFormat::Xrgb8888, kWidth, kHeight)) {}
 
-void Screen::PlaceWindow(HWND window, IntRect rect, bool overlay) {
+bool Screen::PlaceWindow(HWND window, IntRect rect, bool overlay) {
   auto it = std::find_if(windows_.begin(), windows_.end(), [window](const WindowPlace& p) { return p.window == window; });
   if (it == windows_.end()) {
     windows_.push_back({window, {}, nullptr});
     it = windows_.end() - 1;
   }
   it->rect = rect;
-  if (overlay) {
-    int w = std::max(rect.right - rect.left, 0);
-    int h = std::max(rect.bottom - rect.top, 0);
-    if (!it->overlay || it->overlay->width() != w || it->overlay->height() != h) {
-      it->overlay = Surface::Create(PixelFormat::Xrgb8888, w, h);
-    }
-  }
   ++geometryVersion_;
+  if (!overlay) return false;
+  // An overlay bigger than a few screens shows nothing more; its surface stays small.
+  int w = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{rect.right} - rect.left, 0, kWidth * 4));
+  int h = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{rect.bottom} - rect.top, 0, kHeight * 4));
+  if (it->overlay && it->overlay->width() == w && it->overlay->height() == h) return false;
+  it->overlay = Surface::Create(PixelFormat::Xrgb8888, w, h);
+  it->rect.right = rect.left + w;
+  it->rect.bottom = rect.top + h;
+  return true;
 }
 
 void Screen::RemoveWindow(HWND window) {

@@ -31,8 +31,8 @@ class Screen {
   const Surface& surface() const { return *surface_; }
 
   // A window was created, moved or resized. An overlay keeps a surface of its own, remade
-  // (cleared) when its size changes.
-  void PlaceWindow(HWND window, IntRect rect, bool overlay);
+  // (cleared) when its size changes; true when that happened.
+  bool PlaceWindow(HWND window, IntRect rect, bool overlay);
   void RemoveWindow(HWND window);
   const WindowPlace* Find(HWND window) const;
 

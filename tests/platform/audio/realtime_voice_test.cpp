@@ -24,7 +24,8 @@ LPCWSTR Memory(const std::vector<std::uint8_t>& image) { return reinterpret_cast
 
 // Waits until the log says a sound began to play (real threads only).
 bool WaitForPlay(Device& device, std::size_t plays) {
-  for (int i = 0; i < 1000; ++i) {
+  // Generous, for a loaded machine: the loop ends as soon as the play is seen.
+  for (int i = 0; i < 10000; ++i) {
     std::size_t seen = 0;
     for (const auto& line : device.log().Details("sound")) seen += line.rfind("play ", 0) == 0 ? 1 : 0;
     if (seen >= plays) return true;
@@ -49,9 +50,10 @@ TEST(RealTimeVoice, AnotherThreadsSoundOrStopEndsTheWait) {
   RealTimeDevice handheld(kMono8000);
   const auto tone = ToneImage(8000, 1000);
   for (LPCWSTR next : {Memory(tone), static_cast<LPCWSTR>(nullptr)}) {
+    // Cleared first, so that the wait below sees this round's play, not the last round's.
+    handheld.device().log().Clear();
     auto play = std::async(std::launch::async, [&] { return PlaySoundW(Memory(tone), nullptr, SND_MEMORY); });
     ASSERT_TRUE(WaitForPlay(handheld.device(), 1));
-    handheld.device().log().Clear();
     EXPECT_EQ(play.wait_for(10ms), std::future_status::timeout);
     std::thread([&] { PlaySoundW(next, nullptr, SND_MEMORY | SND_ASYNC); }).join();
     EXPECT_TRUE(play.get()) << "returns without a single frame played";

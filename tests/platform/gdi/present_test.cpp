@@ -6,6 +6,7 @@
 #include "core/gdi/graphics.h"
 #include "gdi_fixture.h"
 #include "handheld/gapi.h"
+#include "handheld/window.h"
 
 namespace handheld::testing {
 namespace {
@@ -137,6 +138,39 @@ TEST_F(PresentTest, DialogOverlaysShowAboveTheGameWithoutChangingIt) {
   g.OnWindowDestroyed(dialog);
   g.PresentIfChanged();
   EXPECT_EQ(Shown(20, 30), Xrgb(ColourOfChar('A')));
+}
+
+}  // namespace
+}  // namespace handheld::testing
+
+namespace handheld::testing {
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A game that draws twice in quick succession and then waits long for a timer must still
+// have its last picture shown within a refresh, not only when the timer comes.
+TEST_F(PresentTest, ALongWaitStillShowsThePictureHeldBackByTheRefreshLimit) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = PlainProc;
+  windowClass.lpszClassName = u"Plain";
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(0, u"Plain", u"Plain", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  HDC dc = GetDC(window);
+  RECT r{0, 0, 1, 1};
+  FillRect(dc, &r, CreateSolidBrush(RGB(255, 0, 0)));
+  device().graphics().PresentIfChanged();
+  FillRect(dc, &r, CreateSolidBrush(RGB(0, 0, 255)));  // within the same refresh
+  SetTimer(window, 1, 500, nullptr);
+  std::uint64_t start = backend().NowMs();
+  ASSERT_EQ(GetMessageW(&message, nullptr, 0, 0), 1);
+  EXPECT_EQ(message.message, WM_TIMER);
+  EXPECT_GE(backend().NowMs(), start + 500);
+  EXPECT_EQ(Shown(0, 0), 0x0000FFu);
 }
 
 }  // namespace

@@ -169,6 +169,22 @@ TEST_F(TextTest, InkIsExactlyTheTextColourOnIndexedAndSixteenBitSurfaces) {
   for (int i = 0; i < 60 * 20; ++i) EXPECT_TRUE(pixels[i] == 0x7FFF || pixels[i] == ink) << i;
 }
 
+TEST_F(TextTest, ExtTextOutFillsItsRectangleWhenOpaqueAndClipsToItWhenAsked) {
+  SetBkColor(canvas, ColourOfChar('K'));
+  RECT box{5, 5, 25, 25};
+  ASSERT_TRUE(ExtTextOutW(canvas, 8, 8, ETO_OPAQUE | ETO_CLIPPED, &box, u"MMMMMM", 6, nullptr));
+  EXPECT_EQ(GetPixel(canvas, 5, 5), ColourOfChar('K'));
+  EXPECT_EQ(GetPixel(canvas, 24, 24), ColourOfChar('K'));
+  EXPECT_EQ(GetPixel(canvas, 25, 10), ColourOfChar('.'));
+  Box ink = Ink();
+  EXPECT_EQ(ink.left, 5);
+  EXPECT_EQ(ink.right, 25);
+  // Unclipped, the text runs on past the rectangle.
+  RECT low{5, 40, 25, 60};
+  ExtTextOutW(canvas, 8, 40, 0, &low, u"MMMMMM", 6, nullptr);
+  EXPECT_GT(Ink(40, 60).right, 40);
+}
+
 TEST_F(TextTest, PrefixMarkersAreDroppedUnlessNoPrefix) {
   RECT r{0, 0, 200, 20};
   RECT calc = r;

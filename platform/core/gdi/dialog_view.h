@@ -1,0 +1,42 @@
+// How a dialog box looks: the layout of a template in pixels (dialog units of the system
+// font, a caption bar with the handheld's "ok" button, the controls) and the painting of
+// it, plainly and legibly, into a device context the size of the box.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/gdi/dialog_template.h"
+#include "core/gdi/icon.h"
+#include "core/gdi/raster.h"
+#include "handheld/types.h"
+
+namespace handheld::gdi {
+
+// Pixels of dialog units: 4 units are a character's width, 8 a line's height.
+int DialogUnitsToPixelsX(int units);
+int DialogUnitsToPixelsY(int units);
+
+struct DialogLayout {
+  int width = 0;   // the whole box, border included
+  int height = 0;
+  IntRect caption;     // the caption bar
+  IntRect doneButton;  // "ok" at the caption bar's right end
+  IntRect client;      // the area the controls are placed in
+  std::vector<IntRect> controls;  // box pixels, one per template control
+};
+
+DialogLayout LayOutDialog(const DialogTemplate& dialog);
+
+// What a point of the box (box pixels) would press: a button's control index, the caption
+// bar's "ok", or nothing.
+constexpr int kNoControl = -1;
+constexpr int kDoneButton = -2;
+int HitDialog(const DialogTemplate& dialog, const DialogLayout& layout, int x, int y);
+
+// Paints the whole box. `icons` has one entry per control (only icons use theirs);
+// `pressed` is a button shown held down (kNoControl for none).
+void PaintDialog(HDC dc, const DialogTemplate& dialog, const DialogLayout& layout,
+                 const std::vector<std::optional<IconImage>>& icons, int pressed);
+
+}  // namespace handheld::gdi
