@@ -181,5 +181,22 @@ TEST(StateDispatchTest, EnteringAScreenAgainSetsItUpAgain) {
   EXPECT_EQ(ticksPerSecond, 0) << "and the rate is measured anew";
 }
 
+TEST(AboutBoxTest, CtrlAOpensItInAnyStateWhileTheTimerRunsOn) {
+  GameSession game;
+  game.RunFor(1000);
+  // Enter closes the box once it is up; meanwhile the intro runs on into the title.
+  handheld::InputEvent enter;
+  enter.kind = handheld::InputEvent::Kind::KeyDown;
+  enter.key = VK_RETURN;
+  game.backend().Schedule(game.Now() + 4000, enter);
+  game.Press('A', handheld::InputEvent::kCtrl);
+  game.RunFor(4500);
+  EXPECT_EQ(game.Logged("dialog"), (std::vector<std::string>{"open About Conduo", "end 1"}));
+  auto shell = game.Logged("shell");
+  EXPECT_NE(std::find(shell.begin(), shell.end(), "SHInitDialog flags 0xd"), shell.end());
+  EXPECT_EQ(shell.back(), "SHFullScreen 0x8") << "the game takes the screen back with the focus";
+  EXPECT_EQ(gameState, StateTitle);
+}
+
 }  // namespace
 }  // namespace conduo::testing

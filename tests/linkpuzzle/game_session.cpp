@@ -128,6 +128,10 @@ void GameSession::Press(int keyCode, std::uint32_t modifiers) {
   backend().Schedule(Now(), up);
 }
 
-std::vector<std::string> GameSession::Sounds() const { return device_->device().log().Details("sound"); }
+std::vector<std::string> GameSession::Sounds() const { return Logged("sound"); }
+
+std::vector<std::string> GameSession::Logged(std::string_view kind) const {
+  return device_->device().log().Details(kind);
+}
 
 }  // namespace conduo::testing

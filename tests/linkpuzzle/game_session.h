@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/headless_device.h"
@@ -44,6 +45,8 @@ class GameSession {
 
   // Sounds played ("play resource 105"), in order.
   std::vector<std::string> Sounds() const;
+  // The run log's details of one kind ("sound", "dialog", "shell", ...).
+  std::vector<std::string> Logged(std::string_view kind) const;
 
  private:
   std::unique_ptr<handheld::testing::HeadlessDevice> device_;
