@@ -76,49 +76,37 @@ void RepaintNewRows() {
   if (newLinkRow != kNoRow) RepaintRow(kLinkNameX, g_linkTableY, newLinkRow);
 }
 
-// The name a row shows: while a name is entered, the new row shows what is typed.
-std::u16string_view ShownName(const ScoreEntry& entry, int row, std::int32_t newRow, int buffer) {
-  if (bestScoresMode == BestScoresNameEntry && row == newRow) return NameOf(g_names[static_cast<std::size_t>(buffer)]);
-  return NameOf(entry.name);
-}
+// Where a table's columns stand: each row's rank, score (the score table only), links,
+// grade (challenge tables only) and name.
+struct TableColumns {
+  int rankX;
+  int scoreX;  // 0: no score column
+  int linksX;
+  int gradeX;
+  int nameX;
+};
+constexpr TableColumns kMissionScoreColumns{10, 90, 140, 0, kScoreNameX};
+constexpr TableColumns kChallengeScoreColumns{10, 80, 140, 109, kScoreNameX};
+constexpr TableColumns kMissionLinkColumns{30, 0, 90, 0, kLinkNameX};
+constexpr TableColumns kChallengeLinkColumns{30, 0, 90, 60, kLinkNameX};
 
-void DrawCaretAfter(HDC dc, std::u16string_view name, int nameX, int y) {
-  int length = std::min(static_cast<int>(name.size()), 4);
-  DrawNameCaret(dc, nameX + 12 * length, y + 14);
-}
-
-void PaintScoreTable(HDC dc) {
-  const ScoreTable& rows = ScoreRows();
-  const bool challenge = Challenge();
+// One table: while a name is entered, its new row shows the name buffer `buffer` and,
+// when the name is typed there, the caret after it.
+void PaintTable(HDC dc, const ScoreTable& rows, const TableColumns& columns, int tableY, std::int32_t newRow,
+                int buffer, bool typedHere) {
+  const bool entering = bestScoresMode == BestScoresNameEntry;
   for (int i = 0; i < kTableRows; ++i) {
     const ScoreEntry& entry = rows[static_cast<std::size_t>(i)];
-    int y = RowY(g_scoreTableY, i);
-    DrawNumber(DigitFont, dc, i + 1, 10, y - 1, dc);
-    DrawNumber(DigitFont, dc, entry.score, challenge ? 80 : 90, y - 1, dc);
-    DrawNumber(DigitFont, dc, entry.links, 140, y - 1, dc);
-    if (challenge) DrawText8(CapitalFont, dc, RatingOf(entry.links).grade, 109, y, dc);
-    std::u16string_view name = ShownName(entry, i, newScoreRow, 0);
-    DrawText8(CapitalFont, dc, name, kScoreNameX, y, dc);
-    if (bestScoresMode == BestScoresNameEntry && i == newScoreRow && g_entryDone == 0) {
-      DrawCaretAfter(dc, name, kScoreNameX, y);
-    }
-  }
-}
-
-void PaintLinkTable(HDC dc) {
-  const ScoreTable& rows = LinkRows();
-  const bool challenge = Challenge();
-  for (int i = 0; i < kTableRows; ++i) {
-    const ScoreEntry& entry = rows[static_cast<std::size_t>(i)];
-    int y = RowY(g_linkTableY, i);
-    DrawNumber(DigitFont, dc, i + 1, 30, y - 1, dc);
-    DrawNumber(DigitFont, dc, entry.links, 90, y - 1, dc);
-    if (challenge) DrawText8(CapitalFont, dc, RatingOf(entry.links).grade, 60, y, dc);
-    std::u16string_view name = ShownName(entry, i, newLinkRow, 1);
-    DrawText8(CapitalFont, dc, name, kLinkNameX, y, dc);
-    // The name is typed in the score table's row when there is one.
-    if (bestScoresMode == BestScoresNameEntry && i == newLinkRow && newScoreRow == kNoRow && g_entryDone == 0) {
-      DrawCaretAfter(dc, name, kLinkNameX, y);
+    int y = RowY(tableY, i);
+    DrawNumber(DigitFont, dc, i + 1, columns.rankX, y - 1, dc);
+    if (columns.scoreX != 0) DrawNumber(DigitFont, dc, entry.score, columns.scoreX, y - 1, dc);
+    DrawNumber(DigitFont, dc, entry.links, columns.linksX, y - 1, dc);
+    if (columns.gradeX != 0) DrawText8(CapitalFont, dc, RatingOf(entry.links).grade, columns.gradeX, y, dc);
+    const bool isNew = entering && i == newRow;
+    std::u16string_view name = isNew ? NameOf(g_names[static_cast<std::size_t>(buffer)]) : NameOf(entry.name);
+    DrawText8(CapitalFont, dc, name, columns.nameX, y, dc);
+    if (isNew && typedHere && g_entryDone == 0) {
+      DrawNameCaret(dc, columns.nameX + 12 * std::min(static_cast<int>(name.size()), 4), y + 14);
     }
   }
 }
@@ -215,8 +203,12 @@ void PaintBestScores(HDC dc) {
   DrawText8(CapitalFont, dc, g_linkHeading.text, g_linkHeading.x, g_linkHeading.y, dc);
   if (Challenge()) DrawText8(SmallGlyphFont, dc, "CHALLENGE MODE", 65, 4, dc);
   if (bestScoresMode == BestScoresNameEntry) DrawText8(SmallGlyphFont, dc, "INPUT YOUR NAME", 60, 36, dc);
-  PaintScoreTable(dc);
-  PaintLinkTable(dc);
+  const bool challenge = Challenge();
+  // The name is typed in the score table's new row when there is one.
+  PaintTable(dc, ScoreRows(), challenge ? kChallengeScoreColumns : kMissionScoreColumns, g_scoreTableY, newScoreRow, 0,
+             true);
+  PaintTable(dc, LinkRows(), challenge ? kChallengeLinkColumns : kMissionLinkColumns, g_linkTableY, newLinkRow, 1,
+             newScoreRow == kNoRow);
 }
 
 void BestScoresTap(int, int) {

@@ -134,37 +134,35 @@ void ResumeSlot(const SaveSlot& saved) {
 const SlotDialog kLoadDialog{"LOAD GAME", "LOAD", &ShadeDark40};
 const SlotDialog kSaveDialog{"SAVE GAME", "SAVE", &ShadeDark120};
 
-}  // namespace
-
-void LoadDialogTick() {
-  RunScreenTick([]() -> std::optional<std::int32_t> {
+// The tick both dialogs share: set-up, the box shown, and once the buttons may act, EXIT
+// to `exitState` or the dialog's own action and on to play.
+template <typename Confirm>
+void SlotDialogTick(std::int32_t exitState, Confirm confirm) {
+  RunScreenTick([&]() -> std::optional<std::int32_t> {
     if (stateTick == 0) StartDialog();
     ShowDialog();
     if (g_clock.Elapsed() <= kButtonWaitMs) return std::nullopt;
-    if (g_exitPressed) return StateTitle;
-    if (g_confirmPressed) {
-      ReadSaveFile(saveData, kSaveFileName);
-      ResumeSlot(saveData.slots[static_cast<std::size_t>(selectedSlot)]);
-      return StatePlayMission;
-    }
-    return std::nullopt;
+    if (g_exitPressed) return exitState;
+    if (!g_confirmPressed) return std::nullopt;
+    confirm();
+    return StatePlayMission;
+  });
+}
+
+}  // namespace
+
+void LoadDialogTick() {
+  SlotDialogTick(StateTitle, [] {
+    ReadSaveFile(saveData, kSaveFileName);
+    ResumeSlot(saveData.slots[static_cast<std::size_t>(selectedSlot)]);
   });
 }
 
 void SaveDialogTick() {
-  RunScreenTick([]() -> std::optional<std::int32_t> {
-    if (stateTick == 0) StartDialog();
-    ShowDialog();
-    if (g_clock.Elapsed() <= kButtonWaitMs) return std::nullopt;
-    if (g_exitPressed) return StatePlayMission;
-    if (g_confirmPressed) {
-      // A saved game keeps where it stands; its score and links start again from 0.
-      SaveSlot& slot = saveData.slots[static_cast<std::size_t>(selectedSlot)];
-      slot = {missionPlayed, currentMission, levelCounter, 0, 0};
-      WriteSaveFile(saveData, kSaveFileName);
-      return StatePlayMission;
-    }
-    return std::nullopt;
+  SlotDialogTick(StatePlayMission, [] {
+    // A saved game keeps where it stands; its score and links start again from 0.
+    saveData.slots[static_cast<std::size_t>(selectedSlot)] = {missionPlayed, currentMission, levelCounter, 0, 0};
+    WriteSaveFile(saveData, kSaveFileName);
   });
 }
 

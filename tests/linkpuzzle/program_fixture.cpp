@@ -1,18 +1,14 @@
 #include "program_fixture.h"
 
+#include "game_session.h"
+
 #include <array>
 #include <map>
 #include <numeric>
 
 #include "handheld/resource_table.h"
-#include "linkpuzzle/board.h"
-#include "linkpuzzle/flow.h"
-#include "linkpuzzle/frame_animation.h"
 #include "linkpuzzle/game_state.h"
-#include "linkpuzzle/input_lock.h"
-#include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_painter.h"
-#include "linkpuzzle/play_screen.h"
 #include "linkpuzzle/play_state.h"
 #include "linkpuzzle/result_animation.h"
 #include "linkpuzzle/shell_handles.h"
@@ -73,34 +69,6 @@ const CraftedResources& Crafted() {
   return resources;
 }
 
-void ResetGameValues() {
-  ClearGrids();
-  pieceQueue.fill(KindStraightHorizontal);
-  sourceCell = destinationCell = cursorCell = tappedCell = {};
-  tunnelOffsetA = tunnelOffsetB = {};
-  pathTrace = {};
-  flowFront = {};
-  linkCount = previousLinks = linksGained = score = need = 0;
-  flowCells = flowRunning = fastForward = continueRequest = 0;
-  outcome = OutcomePlaying;
-  countdown = fastForwardBonus = introCounter = resultStep = 0;
-  countdownStart = 0;
-  paintMode = PaintNothing;
-  levelCounter = currentMission = chosenMission = loadedGame = 0;
-  missionPlayed.fill(0);
-  linksTotal = crosses = finalScore = finalLinks = 0;
-  tableKind = MissionTables;
-  inputLock = {};
-  InitPlayAnimations();
-  gameState = StatePlayMission;
-  stateTick = flowSubTick = 0;
-  SetTicksPerSecond(100);
-  ticksPerCell = currentTicksPerCell = 250;
-  arrowBlinkPhase = 0;
-  previousArrowCell = {};
-  markerOnScreen = false;
-}
-
 }  // namespace
 
 COLORREF CraftedColour(int i) { return RGB(i, 255 - i, (7 * i) & 255); }
@@ -139,7 +107,10 @@ void ProgramTest::SetUp() {
   gameInstance = nullptr;
   gameWindow = nullptr;
   screenDc = nullptr;
-  ResetGameValues();
+  ResetGameForStart();
+  gameState = StatePlayMission;
+  SetTicksPerSecond(100);
+  ticksPerCell = currentTicksPerCell = 250;
   canvas.Create(240, 320);
 }
 
