@@ -8,7 +8,11 @@
 #include "linkpuzzle/demo.h"
 #include "linkpuzzle/game_state.h"
 #include "linkpuzzle/input_lock.h"
+#include "handheld/resources.h"
 #include "linkpuzzle/play_state.h"
+#include "linkpuzzle/puzzle_window.h"
+#include "linkpuzzle/save_data.h"
+#include "linkpuzzle/shell_handles.h"
 #include "linkpuzzle/screens.h"
 #include "linkpuzzle/state_dispatch.h"
 
@@ -139,6 +143,59 @@ TEST(StoryTest, AnEarlyTapIsRememberedAndPlayStartsAfterTheStoryStood) {
   EXPECT_GE(game.Now() - entered, 1490u);
   EXPECT_LE(game.Now() - entered, 1530u);
   EXPECT_EQ(chosenMission, 2);
+}
+
+TEST(StoryTest, MissionCompleteLeadsOnAfterItsTimeAndTheEndScreenAfterItsOwn) {
+  struct Case {
+    std::int32_t levels;
+    std::int32_t state;
+    std::uint32_t standsMs;
+    std::int32_t next;
+  };
+  const Case cases[] = {
+      {20, StateMissionComplete, 1500, StateMissionSelect},
+      {40, StateMissionComplete, 1500, StateEnding},
+      {40, StateEnding, 2000, StateBestScores},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + " after " + std::to_string(c.levels) + " levels");
+    GameSession game;
+    ASSERT_TRUE(game.RunUntil([] { return gameState == StateTitle && ticksPerSecond != 0; }, 10000));
+    levelCounter = c.levels;
+    score = 4321;
+    linksTotal = 321;
+    missionPlayed = {1, 1, 1, 1};
+    ChangeState(c.state);
+    ASSERT_TRUE(game.RunUntilState(c.state, 100));
+    const std::uint64_t entered = game.Now();
+    game.RunFor(100);
+    game.Tap(120, 150);  // remembered until the screen has stood its time
+    ASSERT_TRUE(game.RunUntil([&c] { return gameState != c.state; }, 5000));
+    EXPECT_EQ(gameState, c.next);
+    EXPECT_GE(game.Now() - entered, c.standsMs);
+    EXPECT_LE(game.Now() - entered, c.standsMs + 30);
+    if (c.next == StateBestScores) {
+      EXPECT_EQ(missionPlayed, (std::array<std::int32_t, 4>{}));
+      EXPECT_EQ(levelCounter, 0);
+      EXPECT_EQ(tableKind, MissionTables);
+      game.RunFor(20);
+      EXPECT_EQ(newScoreRow, kNoRow) << "4321 is below every default score";
+      EXPECT_EQ(newLinkRow, 0) << "321 links beat them all";
+    }
+  }
+}
+
+TEST(StartUpTest, ASecondStartFindsTheRunningWindowAndMakesNoOther) {
+  GameSession game;
+  game.RunFor(100);
+  HWND running = gameWindow;
+  EXPECT_FALSE(InitPuzzleInstance(handheld::ProgramInstance(), SW_SHOW));
+  EXPECT_EQ(gameWindow, running);
+  EXPECT_EQ(FindWindowW(u"CONDUO", nullptr), running);
+  RECT area{};
+  GetClientRect(running, &area);
+  EXPECT_EQ(area.right, 240);
+  EXPECT_EQ(area.bottom, 294) << "the screen below the task bar";
 }
 
 TEST(StateDispatchTest, EachStateHasItsHandlersAndOnlyPlayTakesTheLift) {
