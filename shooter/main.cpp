@@ -1,0 +1,11 @@
+// Korvane, the shooter.
+#include "handheld/program.h"
+#include "shooter/shell/main_loop.h"
+
+namespace korvane {
+extern const handheld::ResourceTable kResources;
+}  // namespace korvane
+
+int main(int argc, char** argv) {
+  return handheld::RunProgram(argc, argv, {"korvane", &korvane::kResources, korvane::WinMain});
+}

@@ -1,0 +1,7 @@
+#include "shooter/shell/back_buffer.h"
+
+namespace korvane {
+
+std::uint16_t BackBuffer[kScreenPixels];
+
+}  // namespace korvane

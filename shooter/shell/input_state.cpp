@@ -1,0 +1,7 @@
+#include "shooter/shell/input_state.h"
+
+namespace korvane {
+
+InputState gInputState;
+
+}  // namespace korvane
