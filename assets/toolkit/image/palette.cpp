@@ -147,8 +147,9 @@ std::vector<WeightedColor> Condensed(const std::map<Rgb, std::uint64_t>& histogr
     cell[2] += w * color.b;
     cell[3] += w;
   }
-  for (const auto& [key, sum] : cells) {
-    auto channel = [&](int ch) { return static_cast<std::uint8_t>(sum[ch] / sum[3] + 0.5); };
+  for (const auto& entry : cells) {
+    const std::array<double, 4>& sum = entry.second;
+    auto channel = [&sum](int ch) { return static_cast<std::uint8_t>(sum[ch] / sum[3] + 0.5); };
     colors.push_back({Rgb{channel(0), channel(1), channel(2)}, static_cast<std::uint64_t>(sum[3])});
   }
   return colors;
