@@ -1,0 +1,164 @@
+// The conduo program itself, run headless from input scripts as anyone can run it: the
+// sounds and files of its run log, its screenshots and its exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_device.h"
+
+namespace conduo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<std::string> log;  // "<ms> <kind> <detail>" lines
+
+  // The details of the lines of one kind, the time dropped.
+  std::vector<std::string> Events(std::string_view kind) const {
+    std::vector<std::string> found;
+    for (const std::string& line : log) {
+      std::istringstream in(line);
+      std::string ms, lineKind;
+      in >> ms >> lineKind;
+      if (lineKind != kind) continue;
+      std::string detail;
+      std::getline(in >> std::ws, detail);
+      found.push_back(detail);
+    }
+    return found;
+  }
+  // The sounds played, in order, as resource numbers.
+  std::vector<std::string> Played() const {
+    std::vector<std::string> ids;
+    for (const std::string& e : Events("sound")) {
+      if (e.starts_with("play resource ")) ids.push_back(e.substr(14));
+    }
+    return ids;
+  }
+};
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  fs::path Dir(const std::string& name) {
+    fs::path dir = temp_.path() / name;
+    fs::create_directories(dir);
+    return dir;
+  }
+  ProgramRun RunProgram(const std::string& script, int untilMs, const std::string& shots = "") {
+    fs::path scriptFile = temp_.path() / "script.txt";
+    std::ofstream(scriptFile) << script;
+    fs::path logFile = temp_.path() / "run.log";
+    fs::remove(logFile);
+    std::string command = std::string(CONDUO_PROGRAM) + " --headless --data-dir " + Dir("data").string() +
+                          " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) +
+                          " --log " + logFile.string();
+    if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + Dir("shots").string();
+    command += " > " + (temp_.path() / "out.txt").string() + " 2>&1";
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) run.log.push_back(line);
+    return run;
+  }
+  fs::path SaveFile() { return Dir("data") / "conduo.sav"; }
+
+  handheld::testing::TempDir temp_;
+};
+
+// Sounds in this order, others allowed between them.
+void ExpectInOrder(const std::vector<std::string>& played, const std::vector<std::string>& expected) {
+  auto at = played.begin();
+  for (const std::string& id : expected) {
+    at = std::find(at, played.end(), id);
+    ASSERT_NE(at, played.end()) << "sound " << id << " missing or out of order";
+    ++at;
+  }
+}
+
+// Title at 4 s, its rate measured by 7 s; START GAME; the demonstration skipped; the
+// oil field (selected at first) chosen; its story; play from about 18.6 s.
+constexpr std::string_view kToFirstLevel =
+    "5000 tap 100 223\n"
+    "8000 tap 120 150\n"
+    "9000 tap 60 220\n"
+    "10000 tap 120 150\n";
+
+TEST_F(ProgramRunTest, FromTheTitleThroughALostLevelToTheBestScoresAndBack) {
+  std::string script(kToFirstLevel);
+  script += "19000 down 215 280\n"  // fast forward held: the flow leaks at once
+            "27000 up 215 280\n"
+            "35000 tap 120 150\n"   // the Game Over tap
+            "38000 tap 120 150\n";  // leaves the best scores
+  ProgramRun run = RunProgram(script, 40000, "9500,14000,25000,36000");
+  ASSERT_EQ(run.status, 0);
+  ExpectInOrder(run.Played(), {"155", "105", "106", "231", "106", "233", "119", "114", "105"});
+  for (const char* shot : {"conduo-9500.png", "conduo-14000.png", "conduo-25000.png", "conduo-36000.png"}) {
+    EXPECT_TRUE(fs::exists(temp_.path() / "shots" / shot)) << shot;
+  }
+  EXPECT_EQ(run.Events("window").back(), "close");
+}
+
+TEST_F(ProgramRunTest, ChallengeModeLostFromAScript) {
+  ProgramRun run = RunProgram(
+      "5000 tap 100 238\n"
+      "5100 tap 100 238\n"
+      "16000 down 215 280\n"
+      "22000 up 215 280\n"
+      "30000 tap 120 150\n"
+      "33000 key ENTER\n",
+      35000);
+  ASSERT_EQ(run.status, 0);
+  ExpectInOrder(run.Played(), {"105", "106", "119", "114", "105"});
+  // Challenge play reads the save file; a lost game with nothing scored writes nothing.
+  EXPECT_EQ(run.Events("file").size(), 1u) << "only the first start's defaults";
+}
+
+TEST_F(ProgramRunTest, HowToPlayRunsTheDemonstrationToItsEnd) {
+  ProgramRun run = RunProgram(
+      "5000 key DOWN\n5100 key DOWN\n5200 key DOWN\n5300 key ENTER\n",
+      80000);
+  ASSERT_EQ(run.status, 0);
+  std::vector<std::string> played = run.Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "108"), 11) << "eleven pieces laid on empty cells";
+  EXPECT_EQ(std::count(played.begin(), played.end(), "109"), 1) << "one replaced by the cross";
+  ExpectInOrder(played, {"105", "106", "108", "109", "233", "105"});
+}
+
+TEST_F(ProgramRunTest, FirstStartWritesTheDefaultsAndDamagedSaveFilesDoNotStopTheGame) {
+  ProgramRun first = RunProgram("", 5000);
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(fs::file_size(SaveFile()), 614u);
+  EXPECT_EQ(first.Events("file"), std::vector<std::string>{"write \\conduo.sav"});
+
+  std::string longNames;
+  for (int i = 0; i < 400; ++i) longNames += "AVERYLONGNAMETHATNEVERENDS,99999999999999,";
+  const std::pair<const char*, std::string> damaged[] = {
+      {"empty", ""},
+      {"one byte", "G"},
+      {"garbage", std::string("\x00\xff\x12\x34\xfe\xff,\x00\x2c\x00", 10)},
+      {"truncated", std::string("G\0A\0M\0E\0R\0,\0" "1\0", 14)},
+      {"oversized", std::string(300000, 'Z')},
+      {"long tokens", longNames},
+  };
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
+    // The title, then challenge mode, which reads the file again for its need.
+    ProgramRun run = RunProgram("5000 tap 100 238\n5100 tap 100 238\n", 12000);
+    EXPECT_EQ(run.status, 0);
+    ExpectInOrder(run.Played(), {"105", "106"});
+    EXPECT_EQ(fs::file_size(SaveFile()), bytes.size()) << "a damaged file is read, not replaced";
+  }
+}
+
+}  // namespace
+}  // namespace conduo::testing
