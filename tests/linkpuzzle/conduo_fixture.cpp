@@ -13,6 +13,7 @@
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_state.h"
 #include "linkpuzzle/play_tick.h"
+#include "rules_reset.h"
 
 namespace conduo::testing {
 
@@ -42,27 +43,9 @@ int RecordingPainter::Count(std::string_view call) const {
 }
 
 void ConduoTest::SetUp() {
-  ClearGrids();
+  ResetRulesState();
   pieceQueue.fill(KindStraightHorizontal);
-  sourceCell = destinationCell = cursorCell = tappedCell = {};
-  tunnelOffsetA = tunnelOffsetB = {};
-  pathTrace = {};
-  flowFront = {};
-  linkCount = previousLinks = linksGained = score = need = 0;
-  flowCells = flowRunning = fastForward = continueRequest = 0;
-  outcome = OutcomePlaying;
-  countdown = fastForwardBonus = introCounter = resultStep = 0;
-  countdownStart = 0;
-  paintMode = PaintNothing;
-  levelCounter = currentMission = chosenMission = loadedGame = 0;
-  missionPlayed.fill(0);
-  linksTotal = crosses = finalScore = finalLinks = 0;
-  tableKind = MissionTables;
-  demoListPosition = demoScriptStep = demoStepTimer = demoLeaveRequest = demoReturnState = 0;
-  inputLock = {};
-  InitPlayAnimations();
   gameState = StatePlayMission;
-  stateTick = flowSubTick = 0;
   SetTicksPerSecond(100);
   ticksPerCell = currentTicksPerCell = 250;
   BuildLevelTable();

@@ -1,5 +1,7 @@
 #include "game_session.h"
 
+#include "rules_reset.h"
+
 #include "handheld/resources.h"
 #include "handheld/window.h"
 #include "linkpuzzle/board.h"
@@ -21,27 +23,7 @@ extern const handheld::ResourceTable kResources;
 namespace conduo::testing {
 
 void ResetGameForStart() {
-  ClearGrids();
-  pieceQueue.fill(0);
-  sourceCell = destinationCell = cursorCell = tappedCell = {};
-  pathTrace = {};
-  flowFront = {};
-  linkCount = previousLinks = linksGained = score = need = 0;
-  flowCells = flowRunning = fastForward = continueRequest = 0;
-  outcome = OutcomePlaying;
-  ticksPerSecond = ticksPerCell = currentTicksPerCell = 0;
-  countdown = fastForwardBonus = introCounter = resultStep = 0;
-  countdownStart = 0;
-  paintMode = PaintNothing;
-  levelCounter = currentMission = chosenMission = loadedGame = 0;
-  missionPlayed.fill(0);
-  linksTotal = crosses = finalScore = finalLinks = 0;
-  tableKind = MissionTables;
-  demoListPosition = demoScriptStep = demoStepTimer = demoLeaveRequest = demoReturnState = 0;
-  inputLock = {};
-  InitPlayAnimations();
-  gameState = StateIntro;
-  stateTick = flowSubTick = 0;
+  ResetRulesState();
   arrowBlinkPhase = 0;
   previousArrowCell = {};
   markerOnScreen = false;
