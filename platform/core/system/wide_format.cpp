@@ -50,7 +50,7 @@ int ReadNumber(const WCHAR*& at) {
   return value;
 }
 
-// Writes `body` with the spec's padding; `sign` and `prefix` come before zero padding.
+// Writes `body` with the conversion's width and padding; `sign` and `prefix` come before zero padding.
 void Emit(Sink& out, const Spec& spec, std::u16string_view prefix, std::u16string_view body) {
   int length = static_cast<int>(prefix.size() + body.size());
   int pad = std::max(0, spec.width - length);
