@@ -34,7 +34,7 @@ TEST_F(SampleResourcesTest, SpriteSheetLoadsAsTheShooterLoadsPictures) {
     }
     EXPECT_EQ(frame.front(), key) << "frame " << f << ": corners are transparent";
     EXPECT_EQ(frame.back(), key) << "frame " << f;
-    const auto opaque = std::count_if(frame.begin(), frame.end(), [key](std::uint16_t p) { return p != key; });
+    const auto opaque = std::count_if(frame.begin(), frame.end(), [&](std::uint16_t p) { return p != key; });
     EXPECT_GT(opaque, 250) << "frame " << f << ": a ball of radius 9 and its outline";
     EXPECT_LT(opaque, 24 * 24 - 100) << "frame " << f;
     frames.push_back(frame);
