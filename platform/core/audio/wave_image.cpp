@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/little_endian.h"
+
 namespace handheld {
 
 namespace {
-
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 bool TagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
@@ -30,7 +25,7 @@ std::optional<WaveImage> Refuse(std::string* whyNot, const char* reason) {
 
 std::size_t DeclaredRiffLength(const std::uint8_t* header) {
   if (!TagIs(header, "RIFF")) return 0;
-  return kChunkHeaderBytes + static_cast<std::size_t>(ReadU32(header + 4));
+  return kChunkHeaderBytes + static_cast<std::size_t>(ReadLe32(header + 4));
 }
 
 std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> image, std::string* whyNot) {
@@ -49,7 +44,7 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> image, std
   while (end - pos >= kChunkHeaderBytes && (format == nullptr || data == nullptr)) {
     const std::uint8_t* chunk = base + pos;
     const std::size_t body = pos + kChunkHeaderBytes;
-    const std::size_t size = ReadU32(chunk + 4);
+    const std::size_t size = ReadLe32(chunk + 4);
     if (size > end - body) break;
     if (TagIs(chunk, "fmt ") && format == nullptr) {
       if (size < kPcmFormatBytes) return Refuse(whyNot, "format chunk too short");
@@ -65,12 +60,12 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> image, std
   }
   if (format == nullptr) return Refuse(whyNot, "no complete format chunk");
   if (data == nullptr) return Refuse(whyNot, "no complete data chunk");
-  if (ReadU16(format) != kFormatPcm) return Refuse(whyNot, "not PCM");
+  if (ReadLe16(format) != kFormatPcm) return Refuse(whyNot, "not PCM");
 
   WaveImage result;
-  result.format.channels = ReadU16(format + 2);
-  result.format.rate = ReadU32(format + 4);
-  result.format.bits = ReadU16(format + 14);
+  result.format.channels = ReadLe16(format + 2);
+  result.format.rate = ReadLe32(format + 4);
+  result.format.bits = ReadLe16(format + 14);
   if (!IsPlayable(result.format)) return Refuse(whyNot, "unsupported PCM format");
   result.samples = data;
   result.frames = result.format.FramesIn(dataBytes);

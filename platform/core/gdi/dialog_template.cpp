@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/event_log.h"
+#include "core/text_lines.h"
 
 namespace handheld::gdi {
 
@@ -65,9 +66,10 @@ std::string Upper(std::string s) {
   return s;
 }
 
-class LineReader {
+// Reads the operands of one statement, after its keyword, and says what is wrong with them.
+class StatementReader {
  public:
-  LineReader(const std::vector<Token>& tokens, std::string& error) : tokens_(tokens), error_(error) {}
+  StatementReader(const std::vector<Token>& tokens, std::string& error) : tokens_(tokens), error_(error) {}
 
   bool Number(int& out) {
     if (!Next(false)) return false;
@@ -128,7 +130,7 @@ class LineReader {
   std::size_t at_ = 1;  // after the keyword
 };
 
-bool ParseStatement(const std::string& keyword, LineReader& in, bool& sawDialog, DialogTemplate& d, std::string& error) {
+bool ParseStatement(const std::string& keyword, StatementReader& in, bool& sawDialog, DialogTemplate& d, std::string& error) {
   if (keyword == "DIALOG") {
     if (sawDialog) {
       error = "a second DIALOG";
@@ -186,24 +188,19 @@ bool ParseStatement(const std::string& keyword, LineReader& in, bool& sawDialog,
 DialogParseResult ParseDialogTemplate(std::string_view text) {
   DialogTemplate dialog;
   bool sawDialog = false;
-  std::size_t lineNumber = 0;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNumber;
+  LineReader lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     std::string error;
     auto fail = [&](const std::string& why) {
-      return DialogParseResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
+      return DialogParseResult{std::nullopt, "line " + std::to_string(lines.number()) + ": " + why};
     };
     if (line.find('\0') != std::string_view::npos) return fail("a NUL character");
     auto tokens = Tokenise(line, error);
     if (!tokens) return fail(error);
     if (tokens->empty()) continue;
     if ((*tokens)[0].quoted) return fail("a statement starts with a keyword");
-    LineReader in(*tokens, error);
+    StatementReader in(*tokens, error);
     if (!ParseStatement(Upper((*tokens)[0].text), in, sawDialog, dialog, error)) return fail(error);
   }
   if (!sawDialog) return {std::nullopt, "no DIALOG statement"};

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/little_endian.h"
+
 namespace handheld::gdi {
 
 namespace {
@@ -11,14 +13,7 @@ constexpr std::size_t kHeaderSize = 40;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::int32_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
-std::uint16_t U16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::int32_t ReadLeSigned32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadLe32(p)); }
 
 struct Header {
   std::uint32_t size;
@@ -31,7 +26,7 @@ struct Header {
 };
 
 Header ParseHeader(const std::uint8_t* p) {
-  return {U32(p), I32(p + 4), I32(p + 8), U16(p + 12), U16(p + 14), U32(p + 16), U32(p + 32)};
+  return {ReadLe32(p), ReadLeSigned32(p + 4), ReadLeSigned32(p + 8), ReadLe16(p + 12), ReadLe16(p + 14), ReadLe32(p + 16), ReadLe32(p + 32)};
 }
 
 // The format the masks describe, if it is one we draw on.
@@ -40,7 +35,7 @@ std::optional<PixelFormat> FormatOf(const Header& h, const std::uint8_t* masks) 
   if (h.bitCount == 16 && h.compression == kBiRgb) return PixelFormat::Rgb555;
   if (h.bitCount == 32 && h.compression == kBiRgb) return PixelFormat::Xrgb8888;
   if (h.compression != kBiBitfields || masks == nullptr) return std::nullopt;
-  std::uint32_t r = U32(masks), g = U32(masks + 4), b = U32(masks + 8);
+  std::uint32_t r = ReadLe32(masks), g = ReadLe32(masks + 4), b = ReadLe32(masks + 8);
   if (h.bitCount == 16 && r == 0xF800 && g == 0x07E0 && b == 0x001F) return PixelFormat::Rgb565;
   if (h.bitCount == 16 && r == 0x7C00 && g == 0x03E0 && b == 0x001F) return PixelFormat::Rgb555;
   if (h.bitCount == 32 && r == 0xFF0000 && g == 0x00FF00 && b == 0x0000FF) return PixelFormat::Xrgb8888;

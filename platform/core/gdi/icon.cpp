@@ -2,15 +2,11 @@
 
 #include <cstdlib>
 
+#include "core/little_endian.h"
+
 namespace handheld::gdi {
 
 namespace {
-
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 constexpr std::size_t kDirectorySize = 6;
 constexpr std::size_t kEntrySize = 16;
@@ -18,12 +14,12 @@ constexpr int kMaxIconSide = 256;
 
 // One image: a 40-byte header, for 8 bits a colour table, the colour rows, the mask rows.
 std::optional<IconImage> ReadImage(std::span<const std::uint8_t> b) {
-  if (b.size() < 40 || U32(b.data()) != 40) return std::nullopt;
-  auto width = static_cast<std::int32_t>(U32(b.data() + 4));
-  auto doubled = static_cast<std::int32_t>(U32(b.data() + 8));
-  std::uint16_t bits = U16(b.data() + 14);
-  std::uint32_t compression = U32(b.data() + 16);
-  std::uint32_t used = U32(b.data() + 32);
+  if (b.size() < 40 || ReadLe32(b.data()) != 40) return std::nullopt;
+  auto width = static_cast<std::int32_t>(ReadLe32(b.data() + 4));
+  auto doubled = static_cast<std::int32_t>(ReadLe32(b.data() + 8));
+  std::uint16_t bits = ReadLe16(b.data() + 14);
+  std::uint32_t compression = ReadLe32(b.data() + 16);
+  std::uint32_t used = ReadLe32(b.data() + 32);
   if (width <= 0 || width > kMaxIconSide || doubled <= 0 || doubled % 2 != 0 || doubled / 2 > kMaxIconSide) {
     return std::nullopt;
   }
@@ -72,8 +68,8 @@ std::optional<IconImage> ReadImage(std::span<const std::uint8_t> b) {
 }  // namespace
 
 std::optional<IconImage> ReadIcon(std::span<const std::uint8_t> bytes, int wanted) {
-  if (bytes.size() < kDirectorySize || U16(bytes.data()) != 0 || U16(bytes.data() + 2) != 1) return std::nullopt;
-  std::size_t count = U16(bytes.data() + 4);
+  if (bytes.size() < kDirectorySize || ReadLe16(bytes.data()) != 0 || ReadLe16(bytes.data() + 2) != 1) return std::nullopt;
+  std::size_t count = ReadLe16(bytes.data() + 4);
   if (count == 0 || bytes.size() < kDirectorySize + count * kEntrySize) return std::nullopt;
   // Pick the entry of the nearest size, the larger on a tie (0 in the directory means 256).
   std::size_t best = count;
@@ -88,8 +84,8 @@ std::optional<IconImage> ReadIcon(std::span<const std::uint8_t> bytes, int wante
     }
   }
   const std::uint8_t* e = bytes.data() + kDirectorySize + best * kEntrySize;
-  std::uint32_t size = U32(e + 8);
-  std::uint32_t offset = U32(e + 12);
+  std::uint32_t size = ReadLe32(e + 8);
+  std::uint32_t offset = ReadLe32(e + 12);
   if (offset > bytes.size() || size > bytes.size() - offset) return std::nullopt;
   return ReadImage(bytes.subspan(offset, size));
 }

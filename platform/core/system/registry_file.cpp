@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "core/event_log.h"
+#include "core/little_endian.h"
 #include "core/system/text_codec.h"
+#include "core/text_lines.h"
 
 namespace handheld {
 
@@ -259,13 +261,9 @@ std::optional<RegistryData> RegistryData::Parse(std::string_view text) {
   if (text.size() > kMaxFileBytes) return std::nullopt;
   RegistryData data;
   RegistryKey* current = nullptr;
-  std::size_t lineStart = 0;
-  while (lineStart < text.size()) {
-    std::size_t lineEnd = text.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) lineEnd = text.size();
-    std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-    lineStart = lineEnd + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  LineReader lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       if (line.size() < 3 || line.back() != ']') return std::nullopt;
@@ -304,9 +302,7 @@ std::string RegistryData::Serialize() const {
       out += '=';
       if (value.type == kRegDword && value.data.size() == 4) {
         char number[16];
-        std::uint32_t dword = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
-                              (static_cast<std::uint32_t>(value.data[3]) << 24);
-        std::snprintf(number, sizeof(number), "dword:%08x", dword);
+        std::snprintf(number, sizeof(number), "dword:%08x", ReadLe32(value.data.data()));
         out += number;
       } else if (auto text = PlainText(value)) {
         out += Quote(*text);
