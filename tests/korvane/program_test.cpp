@@ -1,7 +1,6 @@
 // The korvane program itself, run headless: it starts on the showcase screen and a
 // screenshot shows text in the three fonts and the primitives.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,35 +8,15 @@
 #include <vector>
 
 #include "support/headless_device.h"
+#include "support/screenshot.h"
 
 namespace {
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-  int r(int x, int y) const { return rgb[static_cast<std::size_t>((y * width + x) * 3)]; }
-  int g(int x, int y) const { return rgb[static_cast<std::size_t>((y * width + x) * 3 + 1)]; }
-  int b(int x, int y) const { return rgb[static_cast<std::size_t>((y * width + x) * 3 + 2)]; }
-};
-
-Picture ReadPng(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Picture picture;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-  image.format = PNG_FORMAT_RGB;
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-  }
-  return picture;
-}
+using handheld::testing::Screenshot;
 
 // Pixels of the rectangle for which `ink` holds.
 template <typename Ink>
-int Count(const Picture& p, int x0, int y0, int x1, int y1, Ink ink) {
+int Count(const Screenshot& p, int x0, int y0, int x1, int y1, Ink ink) {
   int count = 0;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) count += ink(p.r(x, y), p.g(x, y), p.b(x, y)) ? 1 : 0;
@@ -52,7 +31,7 @@ TEST(KorvaneProgram, HeadlessScreenshotShowsTheFontsAndPrimitives) {
                               folder.path().string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "korvn.dat"));
-  const Picture shot = ReadPng(folder.path() / "korvane-1000.png");
+  const Screenshot shot = handheld::testing::ReadScreenshot(folder.path() / "korvane-1000.png");
   ASSERT_EQ(shot.width, 240);
   ASSERT_EQ(shot.height, 320);
 

@@ -1,14 +1,13 @@
 // The picture program run headless from its command line: its screenshot shows the keyed,
 // mirrored and scaled sprites, the text and the shapes where they belong.
-#include <png.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "handheld/program.h"
 #include "picture_program/picture_scene.h"
 #include "support/headless_device.h"
+#include "support/runtime_folder.h"
+#include "support/screenshot.h"
 
 namespace handheld::testing {
 namespace {
@@ -19,19 +18,6 @@ std::uint32_t Xrgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 
 
 class PictureProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The run's single-instance lock goes into a folder of the test's own.
-    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) oldRuntime_ = old;
-    ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldRuntime_.empty()) {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    } else {
-      ::setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
-    }
-  }
-
   // Runs the program headless and reads its screenshot at 100 ms.
   bool Shoot() {
     std::string data = (folder_.path() / "data").string();
@@ -43,20 +29,10 @@ class PictureProgram : public ::testing::Test {
     ProgramInfo program{"gdi_picture", nullptr, picture_scene::WinMain};
     if (RunProgram(static_cast<int>(argv.size()), argv.data(), program) != 0) return false;
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::string path = (folder_.path() / "gdi_picture-100.png").string();
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return false;
-    image.format = PNG_FORMAT_RGB;
-    rgb_.resize(PNG_IMAGE_SIZE(image));
-    width_ = static_cast<int>(image.width);
-    height_ = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, rgb_.data(), 0, nullptr) != 0;
+    shot_ = ReadScreenshot(folder_.path() / "gdi_picture-100.png");
+    return shot_.width != 0;
   }
-  std::uint32_t At(int x, int y) const {
-    const std::uint8_t* p = &rgb_[static_cast<std::size_t>((y * width_ + x) * 3)];
-    return (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
-  }
+  std::uint32_t At(int x, int y) const { return shot_.At(x, y); }
   int Count(const RECT& r, COLORREF colour) const {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
@@ -65,18 +41,15 @@ class PictureProgram : public ::testing::Test {
     return n;
   }
 
-  TempDir runtime_;
+  ScopedRuntimeFolder runtime_;  // the run's single-instance lock goes with the test
   TempDir folder_;
-  std::string oldRuntime_;
-  std::vector<std::uint8_t> rgb_;
-  int width_ = 0;
-  int height_ = 0;
+  Screenshot shot_;
 };
 
 TEST_F(PictureProgram, ScreenshotShowsSpritesTextAndShapes) {
   ASSERT_TRUE(Shoot());
-  ASSERT_EQ(width_, 240);
-  ASSERT_EQ(height_, 320);
+  ASSERT_EQ(shot_.width, 240);
+  ASSERT_EQ(shot_.height, 320);
   const std::uint32_t background = Xrgb(kBackground);
   // Keyed: the top two rows show the background; left half red, right half yellow.
   EXPECT_EQ(At(kKeyed.x + 3, kKeyed.y + 1), background);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,8 +8,9 @@
 #include "handheld/gdi.h"
 #include "handheld/program.h"
 #include "handheld/window.h"
-#include "runtime_folder.h"
 #include "support/headless_device.h"
+#include "support/runtime_folder.h"
+#include "support/screenshot.h"
 
 namespace handheld {
 namespace {
@@ -170,25 +170,17 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
                     "50,500", "--shot-dir", Path("shots"), "--log", Path("run.log")});
   EXPECT_EQ(status, 0);
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-500.png").c_str()), 0) << image.message;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-  EXPECT_EQ(image.width, 240u);
-  EXPECT_EQ(image.height, 294u);
-  auto pixel = [&](int x, int y) {
-    const std::uint8_t* p = &rgb[(y * 240 + x) * 3];
-    return (p[0] << 16) | (p[1] << 8) | p[2];
-  };
+  testing::Screenshot shot = testing::ReadScreenshot(Path("shots/demo-500.png"));
+  ASSERT_NE(shot.width, 0) << "no readable screenshot";
+  EXPECT_EQ(shot.width, 240);
+  EXPECT_EQ(shot.height, 294);
+  auto pixel = [&](int x, int y) { return shot.At(x, y); };
   EXPECT_EQ(pixel(25, 35), 0xFF0000);   // the first tap
   EXPECT_EQ(pixel(205, 105), 0xFF0000); // after the box said "no"
   EXPECT_EQ(pixel(100, 150), 0x202020);
   // At 50 ms the first picture was shown: the grey window without a square.
-  ASSERT_NE(png_image_begin_read_from_file(&image, Path("shots/demo-50.png").c_str()), 0) << image.message;
-  image.format = PNG_FORMAT_RGB;
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  shot = testing::ReadScreenshot(Path("shots/demo-50.png"));
+  ASSERT_EQ(shot.width, 240) << "no readable screenshot";
   EXPECT_EQ(pixel(25, 35), 0x202020);
 
   std::ifstream log(Path("run.log"));

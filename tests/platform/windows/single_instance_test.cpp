@@ -8,7 +8,7 @@
 
 #include "core/windows/window_manager.h"
 #include "handheld/window.h"
-#include "runtime_folder.h"
+#include "support/runtime_folder.h"
 #include "support/headless_device.h"
 
 namespace handheld::testing {
