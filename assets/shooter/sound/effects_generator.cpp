@@ -76,12 +76,6 @@ struct Effect {
   double peak;  // of full scale
 };
 
-std::vector<std::uint8_t> Wave8(const Sound& sound, double peak) {
-  Signal signal = Render(sound, kRate);
-  Normalise(signal, peak);
-  return WaveFile(signal, SampleBits::Eight, Dither::Triangular);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +86,6 @@ int main(int argc, char** argv) {
         {"craft_damaged.wav", CraftDamaged(), 0.65}, {"enemy_fire.wav", EnemyFire(), 0.45},
         {"jingle.wav", Jingle(), 0.55},
     };
-    for (const Effect& effect : effects) toolkit::WriteFileIfChanged(out / effect.file, Wave8(effect.sound, effect.peak));
+    for (const Effect& effect : effects) toolkit::WriteFileIfChanged(out / effect.file, EffectWave(effect.sound, kRate, SampleBits::Eight, effect.peak));
   });
 }

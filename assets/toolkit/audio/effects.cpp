@@ -45,9 +45,9 @@ Sound Fanfare(double pitch, std::vector<int> steps, double noteSeconds) {
                       .vibrato = {6.0, 0.15, end}}}};
 }
 
-std::vector<std::uint8_t> EffectWave(const Sound& sound, int rate, SampleBits bits) {
+std::vector<std::uint8_t> EffectWave(const Sound& sound, int rate, SampleBits bits, double peak) {
   Signal s = Render(sound, rate);
-  Normalise(s, 0.97);
+  Normalise(s, peak);
   return WaveFile(s, bits, bits == SampleBits::Eight ? Dither::Triangular : Dither::None);
 }
 

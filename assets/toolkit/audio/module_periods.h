@@ -1,8 +1,7 @@
 // Pitches as the shooter's module player sees them. The player turns each period it
 // loads into an index of its own period table, rounding its logarithm to the nearest
 // eighth of a semitone, so every period of its table (and every textbook period) loads
-// back to its own note. NotePeriod gives, for each note, the period that loads to the
-// note's own entry; other players read it as the same note.
+// back to its own note; other players read those periods as the same notes.
 #pragma once
 
 namespace toolkit::audio {
@@ -11,7 +10,8 @@ namespace toolkit::audio {
 // 108; index 8 + 8 * n + finetune is note n. Indexes outside 0 .. 295 are clamped.
 int PlayerPeriod(int index);
 
-// The period the player's loader turns back into index 8 + 8 * note (note 0 .. 35).
+// The note's period at finetune 0 (note 0 .. 35), which the player's loader turns back
+// into index 8 + 8 * note.
 int NotePeriod(int note);
 
 // The player's loader: the table index for a period read from a module.

@@ -14,8 +14,9 @@ constexpr unsigned kMinimumCodeSize = 8;  // 256 literals
 constexpr unsigned kClearCode = 1u << kMinimumCodeSize;
 constexpr unsigned kEndCode = kClearCode + 1;
 constexpr unsigned kFirstFreeCode = kClearCode + 2;
-constexpr unsigned kMaxCodes = 4096;
-constexpr unsigned kMaxCodeSize = 12;
+// The decoder's limits: the writer never makes a code it would not take.
+constexpr unsigned kMaxCodes = gif::GifDecoder::kMaxCodes;
+constexpr unsigned kMaxCodeSize = gif::GifDecoder::kMaxCodeSize;
 
 void PutLe16(std::vector<std::uint8_t>& out, unsigned value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
