@@ -11,7 +11,7 @@
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
 #include "shooter/shell/picture_buffers.h"
-#include "support/headless_device.h"
+#include "support/bundled_resources.h"
 #include "toolkit/image/gif_writer.h"
 
 namespace {
@@ -66,15 +66,10 @@ struct Resources {
 
 class PictureLoadTest : public ::testing::Test {
  protected:
-  static handheld::Options WithResources(const Resources& resources) {
-    handheld::Options options;
-    options.resources = &resources.table;
-    return options;
-  }
   void TearDown() override { korvane::FreePictureBuffers(); }
 
   Resources resources_;
-  handheld::testing::HeadlessDevice handheld_{WithResources(resources_)};
+  handheld::testing::HeadlessDevice handheld_{handheld::testing::WithResources(resources_.table)};
   std::unique_ptr<gif::GifDecoder> decoder_ = std::make_unique<gif::GifDecoder>();
   std::vector<std::uint16_t> destination_ = std::vector<std::uint16_t>(6, kUntouched);
 };

@@ -11,7 +11,7 @@
 #include "handheld/resources.h"
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/sound_setup.h"
-#include "support/headless_device.h"
+#include "support/bundled_resources.h"
 
 namespace korvane {
 extern const handheld::ResourceTable kResources;
@@ -22,34 +22,25 @@ namespace {
 
 using handheld::testing::HeadlessDevice;
 
-std::span<const std::uint8_t> Resource(int id, const char16_t* type) {
-  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return {};
-  const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
-  return {bytes, SizeofResource(nullptr, found)};
-}
+using handheld::testing::ResourceBytes;
+using handheld::testing::WithResources;
 
 std::uint32_t U32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
 class SoundResources : public ::testing::Test {
  protected:
-  static handheld::Options WithResources() {
-    handheld::Options options;
-    options.resources = &kResources;
-    return options;
-  }
   void TearDown() override {
     StopMusic();
     gMixRate = 11025;
   }
-  HeadlessDevice handheld_{WithResources()};
+  HeadlessDevice handheld_{WithResources(kResources)};
 };
 
 TEST_F(SoundResources, EffectsAre8BitMono11025HzWithThePlainHeader) {
   for (int id : kWaveSampleIds) {
     SCOPED_TRACE(id);
-    const auto image = Resource(id, u"WAVE");
+    const auto image = ResourceBytes(u"WAVE", id);
     ASSERT_GT(image.size(), 44u + 300u);
     EXPECT_EQ(std::memcmp(image.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(image.data() + 8, "WAVEfmt ", 8), 0);
@@ -83,7 +74,7 @@ TEST_F(SoundResources, ModulesHaveTheirLayoutAndPlayOnlyWhatThePlayerSupports) {
   const std::set<int> supportedExtended = {0x1, 0x2, 0xA, 0xB, 0xC};
   for (const Tune& tune : tunes) {
     SCOPED_TRACE(tune.id);
-    const auto bytes = Resource(tune.id, u"MOD");
+    const auto bytes = ResourceBytes(u"MOD", tune.id);
     ASSERT_GT(bytes.size(), 1084u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 1080, 4), tune.tag);
     const ModuleData module = ParseModule(bytes);

@@ -6,33 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "support/wave_builder.h"
+
 namespace korvane::testing {
 
+// `storedLength` is what the header says the data holds (the bytes' count unless given);
+// the bytes follow unpadded, as the sample loader reads them.
 inline std::vector<std::uint8_t> WaveImage(const std::vector<std::uint8_t>& samples,
                                            std::optional<std::uint32_t> storedLength = std::nullopt) {
-  std::vector<std::uint8_t> image(44, 0);
-  const auto put = [&image](std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) image[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
-  };
-  const auto text = [&image](std::size_t at, const char (&t)[5]) {
-    for (std::size_t i = 0; i < 4; ++i) image[at + i] = std::uint8_t(t[i]);
-  };
   const std::uint32_t length = storedLength.value_or(std::uint32_t(samples.size()));
-  text(0, "RIFF");
-  put(4, 36 + length, 4);
-  text(8, "WAVE");
-  text(12, "fmt ");
-  put(16, 16, 4);
-  put(20, 1, 2);      // PCM
-  put(22, 1, 2);      // mono
-  put(24, 11025, 4);  // rate
-  put(28, 11025, 4);  // bytes a second
-  put(32, 1, 2);      // block align
-  put(34, 8, 2);      // bits
-  text(36, "data");
-  put(40, length, 4);
-  for (std::uint8_t sample : samples) image.push_back(sample);
-  return image;
+  return handheld::testing::WaveBuilder().Format(1, 11025, 8).Chunk("data", samples, length, false).Build(36 + length);
 }
 
 }  // namespace korvane::testing

@@ -19,7 +19,7 @@
 #include "linkpuzzle/shell_handles.h"
 #include "linkpuzzle/sound.h"
 #include "linkpuzzle/theme_graphics.h"
-#include "support/headless_device.h"
+#include "support/bundled_resources.h"
 
 namespace conduo {
 extern const handheld::ResourceTable kResources;
@@ -54,13 +54,10 @@ constexpr int kSounds[] = {SoundTitle,   SoundLevelBanner, SoundLay,           S
 
 class ProgramResourcesTest : public ::testing::Test {
  protected:
-  ProgramResourcesTest() : device_(Options()) { gameInstance = handheld::ProgramInstance(); }
-  ~ProgramResourcesTest() override { gameInstance = nullptr; }
-  static handheld::Options Options() {
-    handheld::Options options;
-    options.resources = &kResources;
-    return options;
+  ProgramResourcesTest() : device_(handheld::testing::WithResources(kResources)) {
+    gameInstance = handheld::ProgramInstance();
   }
+  ~ProgramResourcesTest() override { gameInstance = nullptr; }
   // Every picture the game names, with its size.
   static std::vector<PictureSize> Pictures() {
     std::vector<PictureSize> pictures(std::begin(kFixedPictures), std::end(kFixedPictures));

@@ -5,7 +5,7 @@
 #include "handheld/resource_table.h"
 #include "handheld/resources.h"
 #include "support/headless_device.h"
-#include "wave_builder.h"
+#include "support/wave_builder.h"
 
 namespace handheld {
 namespace {

@@ -8,7 +8,7 @@
 #include "handheld/threads.h"
 #include "realtime_device.h"
 #include "stream_fixture.h"
-#include "wave_builder.h"
+#include "support/wave_builder.h"
 
 namespace handheld {
 namespace {

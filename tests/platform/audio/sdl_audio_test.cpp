@@ -2,40 +2,20 @@
 // which consumes sound at real-time pace), the driver thread and the voice.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "realtime_device.h"
 #include "stream_fixture.h"
-#include "wave_builder.h"
+#include "support/scoped_env.h"
+#include "support/wave_builder.h"
 
 namespace handheld {
 namespace {
 
 using testing::RealTimeDevice;
+using testing::ScopedEnv;
 using testing::StreamClient;
 using testing::ToneImage;
 
 LPCWSTR Memory(const std::vector<std::uint8_t>& image) { return reinterpret_cast<LPCWSTR>(image.data()); }
-
-// Sets an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(SdlAudio, WaveOutputPlaysThroughTheDeviceAndCompletesInOrder) {
   RealTimeDevice handheld;

@@ -19,7 +19,7 @@
 #include "handheld/clock.h"
 #include "handheld/mmsystem.h"
 #include "handheld/program.h"
-#include "wave_builder.h"
+#include "support/wave_builder.h"
 
 namespace {
 

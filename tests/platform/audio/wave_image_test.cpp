@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/wave_image.h"
-#include "wave_builder.h"
+#include "support/wave_builder.h"
 
 namespace handheld {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/system/path_mapping.h"
 #include "handheld/files.h"
 #include "support/headless_device.h"
+#include "support/scoped_env.h"
 #include "uncreatable_folder.h"
 
 namespace handheld {
@@ -292,9 +293,7 @@ TEST(DataFolder, OneThatCannotBeCreatedIsReportedOnceAndEveryOpenFails) {
 
 TEST(DataFolder, DefaultsToThePerGameFolderUnderXdgDataHomeAndIsMadeOnFirstUse) {
   testing::TempDir xdg;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string saved = old != nullptr ? old : "";
-  ::setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
+  testing::ScopedEnv dataHome("XDG_DATA_HOME", xdg.path().c_str());
   {
     Options options;
     options.gameName = "conduo";
@@ -309,11 +308,6 @@ TEST(DataFolder, DefaultsToThePerGameFolderUnderXdgDataHomeAndIsMadeOnFirstUse) 
     CloseHandle(h);
     EXPECT_TRUE(fs::exists(folder / "conduo.sav"));
     Device::Stop();
-  }
-  if (old != nullptr) {
-    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_DATA_HOME");
   }
 }
 

@@ -1,4 +1,4 @@
-// Builds WAVE images for the audio tests, chunk by chunk, so that each test shows the one
+// Builds WAVE images for the sound tests, chunk by chunk, so that each test shows the one
 // thing that is wrong with its image.
 #pragma once
 
