@@ -4,8 +4,6 @@
 // its tick rate the title is timed, then a level of the oil-field mission once its
 // intro is over. Goal: below 3% of one core for each.
 //   conduo_cpu [seconds per phase]
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "linkpuzzle/puzzle_window.h"
 #include "linkpuzzle/shell_handles.h"
 #include "sdl/sdl_backend.h"
+#include "support/cpu_time.h"
 
 namespace conduo {
 extern const handheld::ResourceTable kResources;
@@ -30,13 +29,6 @@ namespace {
 
 constexpr double kGoalPercent = 3.0;
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Runs the game's loop until `done` holds or the wall-clock time is up.
 void RunLoop(const std::function<bool()>& done, double seconds) {
@@ -52,10 +44,10 @@ void RunLoop(const std::function<bool()>& done, double seconds) {
 // The share of one core the game takes over `seconds` of its loop.
 double MeasurePhase(double seconds) {
   auto start = Clock::now();
-  double cpuStart = CpuSeconds();
+  double cpuStart = bench::ProcessCpuSeconds();
   RunLoop([] { return false; }, seconds);
   double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  return 100.0 * (CpuSeconds() - cpuStart) / wall;
+  return 100.0 * (bench::ProcessCpuSeconds() - cpuStart) / wall;
 }
 
 bool Report(const char* phase, double share, double seconds) {

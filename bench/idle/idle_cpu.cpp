@@ -4,8 +4,6 @@
 // Goal: below 2% of one core. Runs without a display (SDL's offscreen driver unless
 // SDL_VIDEODRIVER says otherwise).
 //   idle_cpu [seconds]
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,17 +13,11 @@
 #include "handheld/clock.h"
 #include "handheld/window.h"
 #include "sdl/sdl_backend.h"
+#include "support/cpu_time.h"
 
 namespace {
 
 constexpr double kGoalPercent = 2.0;
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
@@ -56,7 +48,7 @@ int main(int argc, char** argv) {
 
   auto start = std::chrono::steady_clock::now();
   auto end = start + std::chrono::duration<double>(seconds);
-  double cpuStart = CpuSeconds();
+  double cpuStart = bench::ProcessCpuSeconds();
   DWORD last = GetTickCount();
   long ticks = 0;
   long polls = 0;
@@ -72,7 +64,7 @@ int main(int argc, char** argv) {
     }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  double share = 100.0 * (CpuSeconds() - cpuStart) / wall;
+  double share = 100.0 * (bench::ProcessCpuSeconds() - cpuStart) / wall;
   handheld::Device::Stop();
 
   std::printf("idle poll loop: %.2f%% of one core over %.1f s (%ld polls, %ld ticks); goal below %.0f%%: %s\n",
