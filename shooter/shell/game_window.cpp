@@ -125,7 +125,7 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       PostQuitMessage(0);
       return 0;
     case WM_SETFOCUS:
-      if (gSoundEngine) gSoundEngine->SetMasterVolume(60);
+      if (gSoundEngine) gSoundEngine->SetMasterVolume(kNormalMasterVolume);
       gInputState.stylusDown = 0;
       ClearDirections();
       GXResume();

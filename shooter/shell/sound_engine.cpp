@@ -11,10 +11,6 @@
 
 namespace korvane {
 
-namespace {
-constexpr int kNormalMasterVolume = 60;
-}
-
 SoundEngine::SoundEngine() { SetMasterVolume(kNormalMasterVolume); }
 
 SoundEngine::SoundEngine(std::span<const std::uint8_t> moduleBytes) : SoundEngine() {

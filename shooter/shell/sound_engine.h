@@ -28,6 +28,8 @@ class WaveSample;
 
 inline constexpr int kEffectChannelCount = 16;
 inline constexpr int kMaxVolume = 64;
+// The master volume while the game has the focus; without it the music falls silent.
+inline constexpr int kNormalMasterVolume = 60;
 
 // One channel of the module as the sequencer drives it.
 struct ModuleChannel {
