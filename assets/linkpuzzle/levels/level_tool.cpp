@@ -233,10 +233,8 @@ class Solver {
       std::vector<CellPos> next;
       for (int i = 0; i < 4; ++i) next.push_back({cell.column + dc[i], cell.row + dr[i]});
       if (IsTunnelEnd(kind)) next.push_back(IsTunnelA(kind) ? tunnelB_ : tunnelA_);
-      if (kind == KindPortalColumn0 || kind == KindPortalColumn9) {
-        next.push_back({kGridSize - 1 - cell.column, cell.row});
-      }
-      if (kind == KindPortalRow0 || kind == KindPortalRow9) next.push_back({cell.column, kGridSize - 1 - cell.row});
+      // The level text gives a portal the kind of the border it stands on.
+      if (IsPortal(kind)) next.push_back(FarSide(cell, kind));
       for (CellPos n : next) {
         if (!InGrid(n.column, n.row)) continue;
         std::size_t index = static_cast<std::size_t>(n.row * kGridSize + n.column);
