@@ -36,11 +36,10 @@ std::vector<LevelSource> ReadAll(const std::vector<std::string>& files) {
   return all;
 }
 
-// Lays the level into the grids as LoadLevel does.
+// Lays the level into empty grids as the game loads it.
 void Load(const LevelSource& level) {
-  levelTable[static_cast<std::size_t>(LevelIndex(level.mission, level.level))] = levels::ToRecord(level);
   ClearGrids();
-  LoadLevel(level.mission, level.level);
+  LoadLevelRecord(levels::ToRecord(level));
 }
 
 // Lays the solution piece by piece where the path stands open, as a player would.
