@@ -8,10 +8,10 @@ namespace conduo {
 
 // Pictures in the order piece tiles, linked tiles, background, explosion, markers.
 const std::array<ThemeRecord, kThemeCount> kThemes = {{
-    {239, 238, 236, 237, 240, RGB(40, 120, 220), RGB(90, 170, 250)},    // jungle: water
-    {244, 243, 241, 242, 245, RGB(150, 140, 110), RGB(235, 215, 150)},  // highway: a paved road
-    {219, 218, 216, 217, 220, RGB(140, 150, 200), RGB(140, 160, 200)},  // oil field
-    {249, 248, 246, 247, 250, RGB(240, 200, 90), RGB(255, 240, 150)},   // space: a light beam
+    {239, 238, 236, 237, 240},  // jungle
+    {244, 243, 241, 242, 245},  // highway
+    {219, 218, 216, 217, 220},  // oil field
+    {249, 248, 246, 247, 250},  // space
 }};
 
 ThemeGraphics themeGraphics;
@@ -79,6 +79,8 @@ void ReleaseThemePictures() {
   themeGraphics.queueStrip.Release();
 }
 
+COLORREF ToColorRef(const ThemeColour& colour) { return RGB(colour.r, colour.g, colour.b); }
+
 void ReleaseFlowTools() {
   if (themeGraphics.flowPen != nullptr) DeleteObject(themeGraphics.flowPen);
   if (themeGraphics.flowBrush != nullptr) DeleteObject(themeGraphics.flowBrush);
@@ -95,10 +97,12 @@ bool LoadMarkerFrame(int frame) {
 }
 
 void LoadThemeGraphics(HDC /*dc*/, int theme) {
-  const ThemeRecord& record = kThemes[static_cast<std::size_t>(theme >= 0 && theme < kThemeCount ? theme : 2)];
+  const auto index = static_cast<std::size_t>(theme >= 0 && theme < kThemeCount ? theme : 2);
+  const ThemeRecord& record = kThemes[index];
+  const FlowColours& flow = kThemeFlowColours[index];
   ReleaseFlowTools();
-  themeGraphics.flowBrush = CreateSolidBrush(record.flowBrush);
-  themeGraphics.flowPen = CreatePen(PS_SOLID, 1, record.flowPen);
+  themeGraphics.flowBrush = CreateSolidBrush(ToColorRef(flow.brush));
+  themeGraphics.flowPen = CreatePen(PS_SOLID, 1, ToColorRef(flow.pen));
 
   ReleaseThemePictures();
   themeGraphics.pieceTiles.Load(record.pieceTiles);
