@@ -6,12 +6,19 @@
 
 namespace conduo {
 
+// The flow colours come from the table the art's colour table is built from.
+namespace {
+constexpr COLORREF ToColorRef(const ThemeColour& colour) { return RGB(colour.r, colour.g, colour.b); }
+constexpr COLORREF Pen(int theme) { return ToColorRef(kThemeFlowColours[static_cast<std::size_t>(theme)].pen); }
+constexpr COLORREF Brush(int theme) { return ToColorRef(kThemeFlowColours[static_cast<std::size_t>(theme)].brush); }
+}  // namespace
+
 // Pictures in the order piece tiles, linked tiles, background, explosion, markers.
 const std::array<ThemeRecord, kThemeCount> kThemes = {{
-    {239, 238, 236, 237, 240},  // jungle
-    {244, 243, 241, 242, 245},  // highway
-    {219, 218, 216, 217, 220},  // oil field
-    {249, 248, 246, 247, 250},  // space
+    {239, 238, 236, 237, 240, Pen(0), Brush(0)},  // jungle: water
+    {244, 243, 241, 242, 245, Pen(1), Brush(1)},  // highway: a paved road
+    {219, 218, 216, 217, 220, Pen(2), Brush(2)},  // oil field
+    {249, 248, 246, 247, 250, Pen(3), Brush(3)},  // space: a light beam
 }};
 
 ThemeGraphics themeGraphics;
@@ -79,8 +86,6 @@ void ReleaseThemePictures() {
   themeGraphics.queueStrip.Release();
 }
 
-COLORREF ToColorRef(const ThemeColour& colour) { return RGB(colour.r, colour.g, colour.b); }
-
 void ReleaseFlowTools() {
   if (themeGraphics.flowPen != nullptr) DeleteObject(themeGraphics.flowPen);
   if (themeGraphics.flowBrush != nullptr) DeleteObject(themeGraphics.flowBrush);
@@ -97,12 +102,10 @@ bool LoadMarkerFrame(int frame) {
 }
 
 void LoadThemeGraphics(HDC /*dc*/, int theme) {
-  const auto index = static_cast<std::size_t>(theme >= 0 && theme < kThemeCount ? theme : 2);
-  const ThemeRecord& record = kThemes[index];
-  const FlowColours& flow = kThemeFlowColours[index];
+  const ThemeRecord& record = kThemes[static_cast<std::size_t>(theme >= 0 && theme < kThemeCount ? theme : 2)];
   ReleaseFlowTools();
-  themeGraphics.flowBrush = CreateSolidBrush(ToColorRef(flow.brush));
-  themeGraphics.flowPen = CreatePen(PS_SOLID, 1, ToColorRef(flow.pen));
+  themeGraphics.flowBrush = CreateSolidBrush(record.flowBrush);
+  themeGraphics.flowPen = CreatePen(PS_SOLID, 1, record.flowPen);
 
   ReleaseThemePictures();
   themeGraphics.pieceTiles.Load(record.pieceTiles);

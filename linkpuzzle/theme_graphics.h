@@ -15,14 +15,16 @@
 
 namespace conduo {
 
-// The look of a level: its pictures (the piece tiles also give the play palette). The
-// colours of its flow are kThemeFlowColours of the same theme.
+// The look of a level: its pictures (the piece tiles also give the play palette) and
+// the colours of the flow.
 struct ThemeRecord {
   int pieceTiles;   // 648 x 24: a tile for each kind 0 to 26
   int linkedTiles;  // the same tiles as they look on the traced path
   int background;   // 240 x 296
   int explosion;    // 192 x 24: eight frames
   int markerStrip;  // 504 x 24: 21 frames
+  COLORREF flowPen;
+  COLORREF flowBrush;
 };
 
 // By mission: jungle, highway, oil field, space.
