@@ -52,8 +52,7 @@ void PlaceCursorAtSource() {
   pathTrace.exits = steps;
 }
 
-void LoadLevel(int mission, int level) {
-  const LevelRecord& record = levelTable[static_cast<std::size_t>(LevelIndex(mission, level))];
+void LoadLevelRecord(const LevelRecord& record) {
   for (int row = 0; row < kGridSize; ++row) {
     for (int column = 0; column < kGridSize; ++column) {
       std::int32_t kind = RecordCell(record, column, row);
@@ -66,6 +65,10 @@ void LoadLevel(int mission, int level) {
   tunnelOffsetA = {record.tunnelBColumn - record.tunnelAColumn, record.tunnelBRow - record.tunnelARow};
   tunnelOffsetB = {record.tunnelAColumn - record.tunnelBColumn, record.tunnelARow - record.tunnelBRow};
   PlaceCursorAtSource();
+}
+
+void LoadLevel(int mission, int level) {
+  LoadLevelRecord(levelTable[static_cast<std::size_t>(LevelIndex(mission, level))]);
 }
 
 void ShiftPieceQueue() {

@@ -105,6 +105,11 @@ extern std::array<LevelRecord, kLevelCount> levelTable;
 extern const std::array<LevelRecord, kLevelCount> kBuiltInLevels;
 
 void BuildLevelTable();
+// Lays a level record into the grids (pieces everywhere, the border's kinds also into
+// flowedMarks), takes its source, destination and tunnel offsets and puts the cursor at
+// the source.
+void LoadLevelRecord(const LevelRecord& record);
+// Loads the level of a mission from the level table.
 void LoadLevel(int mission, int level);
 // Makes q3 the current piece and draws a new q0.
 void ShiftPieceQueue();

@@ -5,6 +5,7 @@
 
 #include "linkpuzzle/bitmap_resource.h"
 #include "linkpuzzle/shell_handles.h"
+#include "linkpuzzle/theme_colours.h"
 
 namespace conduo {
 
@@ -15,10 +16,6 @@ ShadeTable ShadeDark120{};
 ShadeTable ShadeBright30{};
 
 namespace {
-
-// The palette's colour ramp: the entries a shade may land on.
-constexpr int kFirstShadeEntry = 16;
-constexpr int kLastShadeEntry = 244;
 
 int Sum(const RGBQUAD& c) { return c.rgbRed + c.rgbGreen + c.rgbBlue; }
 

@@ -43,7 +43,7 @@ extern ShadeTable ShadeBright30;
 // picture is missing or malformed.
 bool LoadColourTable(int bitmapId);
 
-// For every index, the palette entry (16 to 244) closest below the colour darkened by k
+// For every index, the shade entry (theme_colours.h) closest below the colour darkened by k
 // in each component: the last on a tie, 0 when there is none. An entry exactly the
 // darkened colour is not taken.
 void BuildDarkTable(int k, ShadeTable& table, const ColourTable& colours = colourTable);

@@ -50,6 +50,17 @@ CellPos TunnelPartner(CellPos end, std::int32_t kind) {
   return {end.column + offset.column, end.row + offset.row};
 }
 
+CellPos FarSide(CellPos cell, std::int32_t kind) {
+  if (IsTunnelEnd(kind)) return TunnelPartner(cell, kind);
+  switch (kind) {
+    case KindPortalColumn9: return {0, cell.row};
+    case KindPortalColumn0: return {kGridSize - 1, cell.row};
+    case KindPortalRow9: return {cell.column, 0};
+    case KindPortalRow0: return {cell.column, kGridSize - 1};
+    default: return cell;
+  }
+}
+
 std::int32_t TracePath(PathTraceRecord& result) {
   for (int row = kFirstBoardLine; row <= kLastBoardLine; ++row) {
     for (int column = kFirstBoardLine; column <= kLastBoardLine; ++column) {

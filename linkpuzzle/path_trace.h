@@ -38,6 +38,10 @@ SideSteps CrossExits(Side movedThrough);
 // Where a path standing on a tunnel end continues: the other end.
 CellPos TunnelPartner(CellPos end, std::int32_t kind);
 
+// Where a path leaving a cell of `kind` comes out: the other end of a tunnel, the
+// opposite border for a portal, and the cell itself for any other kind.
+CellPos FarSide(CellPos cell, std::int32_t kind);
+
 // Traces the path from the source, marks it in the traced grid, updates the change grid
 // and the trace record, and returns the link count.
 std::int32_t TracePath(PathTraceRecord& result);

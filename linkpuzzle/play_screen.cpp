@@ -187,19 +187,7 @@ void DrawCellFlow(HDC dc, int column, int row) {
 
   // The exit half grows in the cell the flow leaves from: across a tunnel or a portal
   // that is the far side.
-  CellPos exit{column, row};
-  std::int32_t kind = At(pieces, column, row);
-  if (IsTunnelEnd(kind)) {
-    exit = TunnelPartner(exit, kind);
-  } else if (kind == KindPortalColumn9) {
-    exit.column = 0;
-  } else if (kind == KindPortalColumn0) {
-    exit.column = kGridSize - 1;
-  } else if (kind == KindPortalRow9) {
-    exit.row = 0;
-  } else if (kind == KindPortalRow0) {
-    exit.row = kGridSize - 1;
-  }
+  const CellPos exit = FarSide({column, row}, At(pieces, column, row));
   const int ex = CellLeft(exit.column) + 12;
   const int ey = CellTop(exit.row) + 12;
   const int left = CellLeft(exit.column);

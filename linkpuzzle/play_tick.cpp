@@ -281,17 +281,9 @@ void RunPlayingTick() {
       painter.DrawCellFlow(left.column, left.row);
       // The flow also shows on the far side of a tunnel or a portal it went through.
       std::int32_t kind = KindAt(pieces, left.column, left.row);
-      if (IsTunnelEnd(kind)) {
-        CellPos partner = TunnelPartner(left, kind);
-        painter.DrawCellFlow(partner.column, partner.row);
-      } else if (kind == KindPortalColumn9) {
-        painter.DrawCellFlow(0, left.row);
-      } else if (kind == KindPortalColumn0) {
-        painter.DrawCellFlow(kGridSize - 1, left.row);
-      } else if (kind == KindPortalRow9) {
-        painter.DrawCellFlow(left.column, 0);
-      } else if (kind == KindPortalRow0) {
-        painter.DrawCellFlow(left.column, kGridSize - 1);
+      if (IsTunnelEnd(kind) || IsPortal(kind)) {
+        CellPos farSide = FarSide(left, kind);
+        painter.DrawCellFlow(farSide.column, farSide.row);
       }
     }
   }

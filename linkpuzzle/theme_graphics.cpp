@@ -6,12 +6,19 @@
 
 namespace conduo {
 
+// The flow colours come from the table the art's colour table is built from.
+namespace {
+constexpr COLORREF ToColorRef(const ThemeColour& colour) { return RGB(colour.r, colour.g, colour.b); }
+constexpr COLORREF Pen(int theme) { return ToColorRef(kThemeFlowColours[static_cast<std::size_t>(theme)].pen); }
+constexpr COLORREF Brush(int theme) { return ToColorRef(kThemeFlowColours[static_cast<std::size_t>(theme)].brush); }
+}  // namespace
+
 // Pictures in the order piece tiles, linked tiles, background, explosion, markers.
 const std::array<ThemeRecord, kThemeCount> kThemes = {{
-    {239, 238, 236, 237, 240, RGB(40, 120, 220), RGB(90, 170, 250)},    // jungle: water
-    {244, 243, 241, 242, 245, RGB(150, 140, 110), RGB(235, 215, 150)},  // highway: a paved road
-    {219, 218, 216, 217, 220, RGB(140, 150, 200), RGB(140, 160, 200)},  // oil field
-    {249, 248, 246, 247, 250, RGB(240, 200, 90), RGB(255, 240, 150)},   // space: a light beam
+    {239, 238, 236, 237, 240, Pen(0), Brush(0)},  // jungle: water
+    {244, 243, 241, 242, 245, Pen(1), Brush(1)},  // highway: a paved road
+    {219, 218, 216, 217, 220, Pen(2), Brush(2)},  // oil field
+    {249, 248, 246, 247, 250, Pen(3), Brush(3)},  // space: a light beam
 }};
 
 ThemeGraphics themeGraphics;

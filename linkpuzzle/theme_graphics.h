@@ -11,6 +11,7 @@
 #include "linkpuzzle/bitmap_resource.h"
 #include "linkpuzzle/glyph_font.h"
 #include "linkpuzzle/sprite8.h"
+#include "linkpuzzle/theme_colours.h"
 
 namespace conduo {
 
@@ -26,7 +27,6 @@ struct ThemeRecord {
   COLORREF flowBrush;
 };
 
-inline constexpr int kThemeCount = 4;
 // By mission: jungle, highway, oil field, space.
 extern const std::array<ThemeRecord, kThemeCount> kThemes;
 

@@ -63,20 +63,17 @@ void ConduoTest::SetBoard(const std::vector<std::string_view>& rows) {
   ASSERT_TRUE(levels::ParseMission(text, 0, parsed, error)) << error;
   const levels::LevelSource& level = parsed.front();
   ClearGrids();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    pieces[i] = level.layout[i] != 0 ? level.layout[i] : level.solution[i];
-  }
-  LevelRecord record = levels::ToRecord(level);
+  LoadLevelRecord(levels::ToRecord(level));
+  // The solution's pieces go where the level leaves a cell empty. The level text takes
+  // them on the border too, and there they count as border cells like the loaded ones.
   for (int row = 0; row < kGridSize; ++row) {
     for (int column = 0; column < kGridSize; ++column) {
-      if (!OnBoard(column, row)) At(flowedMarks, column, row) = At(pieces, column, row);
+      std::int32_t solved = At(level.solution, column, row);
+      if (solved == KindEmpty || At(level.layout, column, row) != KindEmpty) continue;
+      At(pieces, column, row) = solved;
+      if (!OnBoard(column, row)) At(flowedMarks, column, row) = solved;
     }
   }
-  sourceCell = {record.sourceColumn, record.sourceRow};
-  destinationCell = {record.destinationColumn, record.destinationRow};
-  tunnelOffsetA = {record.tunnelBColumn - record.tunnelAColumn, record.tunnelBRow - record.tunnelARow};
-  tunnelOffsetB = {-tunnelOffsetA.column, -tunnelOffsetA.row};
-  PlaceCursorAtSource();
   linkCount = previousLinks = TracePath(pathTrace);
 }
 

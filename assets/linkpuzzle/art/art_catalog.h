@@ -7,11 +7,10 @@
 //   piece tiles 648 x 24, and an own marker strip 504 x 24 in the theme's colours. Their ids
 //   follow the oil field's order (background, explosion, linked, pieces, markers):
 //   jungle 236-240, highway 241-245, oil field 216-220, space 246-250.
-// - Flow pen and brush of each theme (the oil field's are the game's own):
-//   jungle pen RGB(40, 120, 220), brush RGB(90, 170, 250); highway pen RGB(150, 140, 110),
-//   brush RGB(235, 215, 150); space pen RGB(240, 200, 90), brush RGB(255, 240, 150).
-//   Every one of them is an exact entry of the shared colour table, so that copies between
-//   the screen and the 8-bit frame buffer keep them.
+// - Flow pen and brush of each theme (the oil field's are the game's own, the others
+//   our choice): kThemeFlowColours in linkpuzzle/theme_colours.h, which the game and the
+//   generator both read. Every one of them is an exact entry of the shared colour table,
+//   so that copies between the screen and the 8-bit frame buffer keep them.
 // - Every word picture (banners, labels, the Start and End arrows, the Game Over letters)
 //   and every glyph strip is a sprite: index 0 around the lettering, drawn with index 0
 //   transparent. The mission pictures, the pressed fast-forward button and everything that

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "linkpuzzle/theme_colours.h"
 #include "toolkit/image/color.h"
 
 namespace conduo_art {
@@ -20,11 +21,19 @@ struct ThemeStyle {
   Rgb flowBrush;
 };
 
-inline constexpr std::array<ThemeStyle, 4> kThemes{{
-    {ThemeKind::kJungle, "jungle", {40, 120, 220}, {90, 170, 250}},
-    {ThemeKind::kHighway, "highway", {150, 140, 110}, {235, 215, 150}},
-    {ThemeKind::kOilField, "oil_field", {140, 150, 200}, {140, 160, 200}},
-    {ThemeKind::kSpace, "space", {240, 200, 90}, {255, 240, 150}},
+constexpr Rgb ToRgb(const conduo::ThemeColour& colour) { return {colour.r, colour.g, colour.b}; }
+
+// The flow colours are the game's own, taken from its header.
+constexpr ThemeStyle Style(ThemeKind kind, std::string_view name) {
+  const conduo::FlowColours& flow = conduo::kThemeFlowColours[static_cast<std::size_t>(kind)];
+  return {kind, name, ToRgb(flow.pen), ToRgb(flow.brush)};
+}
+
+inline constexpr std::array<ThemeStyle, conduo::kThemeCount> kThemes{{
+    Style(ThemeKind::kJungle, "jungle"),
+    Style(ThemeKind::kHighway, "highway"),
+    Style(ThemeKind::kOilField, "oil_field"),
+    Style(ThemeKind::kSpace, "space"),
 }};
 
 }  // namespace conduo_art

@@ -36,11 +36,10 @@ std::vector<LevelSource> ReadAll(const std::vector<std::string>& files) {
   return all;
 }
 
-// Lays the level into the grids as LoadLevel does.
+// Lays the level into empty grids as the game loads it.
 void Load(const LevelSource& level) {
-  levelTable[static_cast<std::size_t>(LevelIndex(level.mission, level.level))] = levels::ToRecord(level);
   ClearGrids();
-  LoadLevel(level.mission, level.level);
+  LoadLevelRecord(levels::ToRecord(level));
 }
 
 // Lays the solution piece by piece where the path stands open, as a player would.
@@ -233,10 +232,8 @@ class Solver {
       std::vector<CellPos> next;
       for (int i = 0; i < 4; ++i) next.push_back({cell.column + dc[i], cell.row + dr[i]});
       if (IsTunnelEnd(kind)) next.push_back(IsTunnelA(kind) ? tunnelB_ : tunnelA_);
-      if (kind == KindPortalColumn0 || kind == KindPortalColumn9) {
-        next.push_back({kGridSize - 1 - cell.column, cell.row});
-      }
-      if (kind == KindPortalRow0 || kind == KindPortalRow9) next.push_back({cell.column, kGridSize - 1 - cell.row});
+      // The level text gives a portal the kind of the border it stands on.
+      if (IsPortal(kind)) next.push_back(FarSide(cell, kind));
       for (CellPos n : next) {
         if (!InGrid(n.column, n.row)) continue;
         std::size_t index = static_cast<std::size_t>(n.row * kGridSize + n.column);
