@@ -77,4 +77,16 @@ const ResourceEntry* ResourceStore::Find(HMODULE module, ResourceKey type, Resou
   return nullptr;
 }
 
+const ResourceEntry* ResourceStore::Lookup(HMODULE module, LPCWSTR type, LPCWSTR name) const {
+  if (name == nullptr || type == nullptr) return nullptr;
+  return Find(module, ResourceKey::From(type), ResourceKey::From(name));
+}
+
+std::optional<std::span<const std::uint8_t>> ResourceStore::Bytes(HMODULE module, LPCWSTR type,
+                                                                  LPCWSTR name) const {
+  const ResourceEntry* entry = Lookup(module, type, name);
+  if (entry == nullptr || entry->data == nullptr) return std::nullopt;
+  return std::span<const std::uint8_t>(entry->data, entry->size);
+}
+
 }  // namespace handheld

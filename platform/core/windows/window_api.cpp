@@ -7,6 +7,7 @@
 
 #include "core/device.h"
 #include "core/event_log.h"
+#include "core/system/resource_store.h"
 #include "core/windows/accelerators.h"
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
@@ -199,13 +200,11 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID data, UINT) {
 }
 
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
-  HRSRC found = FindResourceW(instance, name, RT_ACCELERATOR);
-  HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(instance, found);
-  if (loaded == nullptr) return nullptr;
-  const auto* bytes = static_cast<const char*>(LockResource(loaded));
+  auto bytes = handheld::Device::Get().resources().Bytes(instance, RT_ACCELERATOR, name);
+  if (!bytes) return nullptr;
   std::string error;
-  std::optional<std::vector<ACCEL>> entries =
-      handheld::ParseAcceleratorTable(std::string_view(bytes, SizeofResource(instance, found)), error);
+  std::optional<std::vector<ACCEL>> entries = handheld::ParseAcceleratorTable(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
   if (!entries) {
     std::string what = "accelerator table " +
                        (IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name))
