@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/event_log.h"
-#include "core/system/path_mapping.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
 #include "core/windows/key_names.h"
 #include "handheld/window.h"
@@ -63,7 +63,7 @@ std::string ParseKey(std::string_view args, std::uint32_t& key, std::uint32_t& m
   for (bool more = true; more;) {
     more = false;
     for (const auto& [prefix, flag] : kPrefixes) {
-      if (name.size() > prefix.size() && SameNameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+      if (name.size() > prefix.size() && SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix)) {
         modifiers |= flag;
         name.remove_prefix(prefix.size());
         more = true;

@@ -1,10 +1,10 @@
 #include "core/gdi/dialog_template.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "core/event_log.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
 
 namespace handheld::gdi {
@@ -62,7 +62,7 @@ std::optional<std::vector<Token>> Tokenise(std::string_view line, std::string& e
 }
 
 std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) { return AsciiUpper(c); });
   return s;
 }
 

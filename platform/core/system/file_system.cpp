@@ -7,6 +7,7 @@
 
 #include "core/device.h"
 #include "core/system/path_mapping.h"
+#include "core/text_case.h"
 
 namespace handheld {
 
@@ -74,7 +75,7 @@ std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) cons
   auto names = SplitHandheldPath(handheldPath);
   if (!names) return std::nullopt;
   if (names->size() == 1 && names->front().size() >= kDeviceFilePrefix.size() &&
-      SameNameIgnoringCase(std::string_view(names->front()).substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) {
+      SameIgnoringAsciiCase(std::string_view(names->front()).substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) {
     return std::nullopt;
   }
   MappedPath mapped;

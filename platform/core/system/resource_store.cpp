@@ -3,23 +3,15 @@
 #include <algorithm>
 
 #include "core/device.h"
+#include "core/text_case.h"
 
 namespace handheld {
 
 namespace {
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
-bool SameTextIgnoringCase(const char16_t* a, const char16_t* b) {
-  for (; *a != 0 && *b != 0; ++a, ++b) {
-    if (FoldAscii(*a) != FoldAscii(*b)) return false;
-  }
-  return *a == *b;
-}
-
 bool Matches(const char16_t* entryText, std::uint16_t entryId, const ResourceKey& key) {
   if (key.text == nullptr) return entryText == nullptr && entryId == key.id;
-  return entryText != nullptr && SameTextIgnoringCase(entryText, key.text);
+  return entryText != nullptr && SameIgnoringAsciiCase(std::u16string_view(entryText), std::u16string_view(key.text));
 }
 
 HMODULE HandleFor(const ResourceTable* table) {

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/backend.h"
-#include "core/system/path_mapping.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
 #include "core/windows/key_names.h"
 
@@ -71,7 +71,7 @@ std::optional<std::vector<ACCEL>> ParseAcceleratorTable(std::string_view text, s
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
       const Modifier* found = nullptr;
       for (const Modifier& modifier : kModifiers) {
-        if (SameNameIgnoringCase(words[i], modifier.word)) found = &modifier;
+        if (SameIgnoringAsciiCase(words[i], modifier.word)) found = &modifier;
       }
       if (found == nullptr) return fail("unknown modifier \"" + std::string(words[i]) + "\"");
       entry.fVirt = static_cast<BYTE>(entry.fVirt | found->flag);
