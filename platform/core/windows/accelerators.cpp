@@ -1,11 +1,11 @@
 #include "core/windows/accelerators.h"
 
 #include <array>
-#include <charconv>
 
 #include "core/backend.h"
 #include "core/text_case.h"
 #include "core/text_lines.h"
+#include "core/text_words.h"
 #include "core/windows/key_names.h"
 
 namespace handheld {
@@ -45,10 +45,9 @@ std::optional<std::uint32_t> ParseKey(std::string_view word) {
 }
 
 std::optional<WORD> ParseCommand(std::string_view word) {
-  unsigned value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value > 0xFFFF) return std::nullopt;
-  return static_cast<WORD>(value);
+  std::optional<unsigned> value = ParseWhole<unsigned>(word);
+  if (!value || *value > 0xFFFF) return std::nullopt;
+  return static_cast<WORD>(*value);
 }
 
 }  // namespace

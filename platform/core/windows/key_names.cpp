@@ -1,10 +1,10 @@
 #include "core/windows/key_names.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
 #include "core/text_case.h"
+#include "core/text_words.h"
 #include "handheld/window.h"
 
 namespace handheld {
@@ -53,16 +53,12 @@ std::optional<std::uint32_t> KeyCodeFromName(std::string_view name) {
     if (SameIgnoringAsciiCase(name, key.name)) return key.code;
   }
   if (name.size() >= 2 && AsciiUpper(name[0]) == 'F') {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    if (error == std::errc() && end == name.data() + name.size() && number >= 1 && number <= 12) {
-      return VK_F1 + number - 1;
-    }
+    std::optional<unsigned> number = ParseWhole<unsigned>(name.substr(1));
+    if (number && *number >= 1 && *number <= 12) return VK_F1 + *number - 1;
   }
   if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
-    unsigned code = 0;
-    auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), code, 16);
-    if (error == std::errc() && end == name.data() + name.size() && code > 0 && code < 0x100) return code;
+    std::optional<unsigned> code = ParseWhole<unsigned>(name.substr(2), 16);
+    if (code && *code > 0 && *code < 0x100) return *code;
   }
   return std::nullopt;
 }
