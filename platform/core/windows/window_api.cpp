@@ -7,6 +7,7 @@
 
 #include "core/device.h"
 #include "core/event_log.h"
+#include "core/screen_geometry.h"
 #include "core/system/resource_store.h"
 #include "core/windows/accelerators.h"
 #include "core/windows/window_manager.h"
@@ -21,9 +22,6 @@ namespace {
 WindowManager& Windows() { return Device::Get().windows(); }
 
 std::u16string_view ViewOf(LPCWSTR text) { return text == nullptr ? std::u16string_view() : std::u16string_view(text); }
-
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
 
 // What SystemParametersInfoW reports about the maker and model.
 constexpr std::u16string_view kOemInfo = u"Handheld Games,Desktop";
@@ -176,8 +174,8 @@ int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return kScreenWidth;
-    case SM_CYSCREEN: return kScreenHeight;
+    case SM_CXSCREEN: return handheld::kScreenWidth;
+    case SM_CYSCREEN: return handheld::kScreenHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 13;
     case SM_CYCAPTION: return 26;
