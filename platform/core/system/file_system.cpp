@@ -71,7 +71,8 @@ bool FileSystem::EnsureDataFolder() {
   return false;
 }
 
-std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) const {
+std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) {
+  if (!EnsureDataFolder()) return std::nullopt;
   auto names = SplitHandheldPath(handheldPath);
   if (!names) return std::nullopt;
   if (names->size() == 1 && names->front().size() >= kDeviceFilePrefix.size() &&
@@ -102,7 +103,7 @@ void FileSystem::NoteChange(std::string_view display, std::string_view what) {
 
 std::FILE* FileSystem::OpenStream(std::u16string_view path, std::string_view mode) {
   auto hostMode = HostMode(mode);
-  if (!hostMode || !EnsureDataFolder()) return nullptr;
+  if (!hostMode) return nullptr;
   auto mapped = Map(path);
   if (!mapped) return nullptr;
   std::error_code ec;
