@@ -6,6 +6,7 @@
 
 #include "core/event_log.h"
 #include "core/system/text_codec.h"
+#include "core/text_case.h"
 
 namespace bundler {
 
@@ -158,13 +159,11 @@ std::string Describe(const Key& key) {
   return out + "\"";
 }
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
 // Keys as the device compares them: strings without regard to case.
 std::pair<bool, std::u16string> Comparable(const Key& key) {
   if (key.isNumber) return {true, std::u16string(1, static_cast<char16_t>(key.number))};
   std::u16string folded = key.text;
-  for (char16_t& c : folded) c = FoldAscii(c);
+  for (char16_t& c : folded) c = handheld::AsciiUpper(c);
   return {false, folded};
 }
 

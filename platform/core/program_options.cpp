@@ -1,16 +1,16 @@
 #include "core/program_options.h"
 
-#include <charconv>
 #include <optional>
+
+#include "core/text_words.h"
 
 namespace handheld {
 
 namespace {
 
 std::optional<std::int64_t> Milliseconds(std::string_view text) {
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 0) return std::nullopt;
+  std::optional<std::int64_t> value = ParseWhole<std::int64_t>(text);
+  if (value && *value < 0) return std::nullopt;
   return value;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/backend.h"
+#include "core/screen_geometry.h"
 
 namespace handheld {
 
@@ -97,8 +98,8 @@ class HeadlessBackend : public Backend {
   int frameWidth_ = 0;
   int frameHeight_ = 0;
   int presents_ = 0;
-  int areaWidth_ = 240;
-  int areaHeight_ = 320;
+  int areaWidth_ = kScreenWidth;
+  int areaHeight_ = kScreenHeight;
   bool textInput_ = false;
   int raises_ = 0;
 };

@@ -1,12 +1,12 @@
 #include "headless/script.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include "core/event_log.h"
-#include "core/system/path_mapping.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
+#include "core/text_words.h"
 #include "core/windows/key_names.h"
 #include "handheld/window.h"
 
@@ -36,8 +36,9 @@ std::string_view NextWord(std::string_view& text) {
 
 template <typename Number>
 bool ParseNumber(std::string_view word, Number& value) {
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size() && !word.empty();
+  std::optional<Number> parsed = ParseWhole<Number>(word);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 // The arguments of one event, turned into events at `at`; an empty string on success,
@@ -63,7 +64,7 @@ std::string ParseKey(std::string_view args, std::uint32_t& key, std::uint32_t& m
   for (bool more = true; more;) {
     more = false;
     for (const auto& [prefix, flag] : kPrefixes) {
-      if (name.size() > prefix.size() && SameNameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+      if (name.size() > prefix.size() && SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix)) {
         modifiers |= flag;
         name.remove_prefix(prefix.size());
         more = true;

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "core/backend.h"
+#include "core/screen_geometry.h"
 
 namespace handheld {
 
@@ -67,8 +68,8 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  int areaWidth_ = 240;
-  int areaHeight_ = 320;
+  int areaWidth_ = kScreenWidth;
+  int areaHeight_ = kScreenHeight;
   Uint32 wakeEvent_ = 0;  // an event type of ours that only wakes a wait
   bool offscreen_ = false;  // SDL's offscreen driver: no desktop, no desktop input
   std::mutex wakeMutex_;

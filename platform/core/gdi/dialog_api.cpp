@@ -41,10 +41,10 @@ int DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, 
 }
 
 int DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC procedure, LPARAM initParam) {
-  HRSRC found = FindResourceW(instance, name, RT_DIALOG);
-  if (found == nullptr) return -1;
-  const void* bytes = LockResource(LoadResource(instance, found));
-  return DialogBoxIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(bytes), owner, procedure, initParam);
+  auto bytes = handheld::Device::Get().resources().Bytes(instance, RT_DIALOG, name);
+  if (!bytes) return -1;
+  return DialogBoxIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(bytes->data()), owner, procedure,
+                                 initParam);
 }
 
 BOOL EndDialog(HWND dialog, int result) {

@@ -2,6 +2,7 @@
 
 #include "core/device.h"
 #include "core/gdi/graphics.h"
+#include "core/system/resource_store.h"
 #include "core/windows/window_manager.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -16,12 +17,10 @@ constexpr WORD kButtonClicked = 0;  // WM_COMMAND's notification code for a butt
 // The icon of an icon resource (an icon group first, as LoadIconW takes it), near the
 // size of its box.
 std::optional<IconImage> LoadIconImage(HINSTANCE instance, int id, int side) {
-  for (LPCWSTR type : {RT_GROUP_ICON, RT_ICON}) {
-    HRSRC found = FindResourceW(instance, MAKEINTRESOURCE(id), type);
-    if (found == nullptr) continue;
-    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, found)));
-    if (bytes == nullptr) continue;
-    return ReadIcon(std::span<const std::uint8_t>(bytes, SizeofResource(instance, found)), side);
+  for (LPCWSTR type : kIconSearchOrder) {
+    if (auto bytes = Device::Get().resources().Bytes(instance, type, MAKEINTRESOURCE(id))) {
+      return ReadIcon(*bytes, side);
+    }
   }
   return std::nullopt;
 }

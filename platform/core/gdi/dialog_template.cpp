@@ -1,11 +1,11 @@
 #include "core/gdi/dialog_template.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "core/event_log.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
+#include "core/text_words.h"
 
 namespace handheld::gdi {
 
@@ -62,7 +62,7 @@ std::optional<std::vector<Token>> Tokenise(std::string_view line, std::string& e
 }
 
 std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) { return AsciiUpper(c); });
   return s;
 }
 
@@ -74,13 +74,12 @@ class StatementReader {
   bool Number(int& out) {
     if (!Next(false)) return false;
     const std::string& s = tokens_[at_ - 1].text;
-    int value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value < -kMaxDialogUnits || value > kMaxDialogUnits) {
+    std::optional<int> value = ParseWhole<int>(s);
+    if (!value || *value < -kMaxDialogUnits || *value > kMaxDialogUnits) {
       error_ = "expected a number from -" + std::to_string(kMaxDialogUnits) + " to " + std::to_string(kMaxDialogUnits);
       return false;
     }
-    out = value;
+    out = *value;
     return true;
   }
 

@@ -4,6 +4,7 @@
 
 #include "core/gdi/api_support.h"
 #include "core/gdi/dib.h"
+#include "core/system/resource_store.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
 
@@ -101,10 +102,7 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
 }
 
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
-  HRSRC found = FindResourceW(instance, name, RT_BITMAP);
-  if (found == nullptr) return nullptr;
-  HGLOBAL loaded = LoadResource(instance, found);
-  const auto* bytes = static_cast<const std::uint8_t*>(LockResource(loaded));
-  if (bytes == nullptr) return nullptr;
-  return TheGraphics().LoadPackedBitmap(std::span<const std::uint8_t>(bytes, SizeofResource(instance, found)));
+  auto bytes = handheld::Device::Get().resources().Bytes(instance, RT_BITMAP, name);
+  if (!bytes) return nullptr;
+  return TheGraphics().LoadPackedBitmap(*bytes);
 }

@@ -1,22 +1,13 @@
 // Rectangle arithmetic (right and bottom exclusive). No device needed.
-#include <algorithm>
-
+#include "core/windows/rect_math.h"
 #include "handheld/gdi.h"
 
-namespace {
-bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-}  // namespace
-
+// An empty rectangle meets nothing, so the overlap of two is empty (all zero) whenever
+// either is.
 BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b) {
   if (out == nullptr || a == nullptr || b == nullptr) return FALSE;
-  RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
-         std::min(a->bottom, b->bottom)};
-  if (IsEmpty(*a) || IsEmpty(*b) || IsEmpty(r)) {
-    *out = RECT{0, 0, 0, 0};
-    return FALSE;
-  }
-  *out = r;
-  return TRUE;
+  *out = handheld::Intersection(*a, *b);
+  return handheld::IsEmpty(*out) ? FALSE : TRUE;
 }
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {

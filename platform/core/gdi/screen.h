@@ -10,6 +10,7 @@
 
 #include "core/gdi/raster.h"
 #include "core/gdi/surface.h"
+#include "core/screen_geometry.h"
 #include "handheld/types.h"
 
 namespace handheld::gdi {
@@ -22,8 +23,8 @@ struct WindowPlace {
 
 class Screen {
  public:
-  static constexpr int kWidth = 240;
-  static constexpr int kHeight = 320;
+  static constexpr int kWidth = kScreenWidth;
+  static constexpr int kHeight = kScreenHeight;
 
   Screen();
 

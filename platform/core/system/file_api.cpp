@@ -70,7 +70,6 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD access, DWORD share, LPSECURITY_ATTRI
   if (fileName == nullptr || disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING) return INVALID_HANDLE_VALUE;
   if (disposition == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return INVALID_HANDLE_VALUE;
   FileSystem& files = Files();
-  if (!files.EnsureDataFolder()) return INVALID_HANDLE_VALUE;
   auto mapped = files.Map(View(fileName));
   if (!mapped) return INVALID_HANDLE_VALUE;
 
@@ -169,7 +168,7 @@ DWORD GetFileSize(HANDLE handle, LPDWORD sizeHigh) {
 
 HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
   using namespace handheld;
-  if (fileName == nullptr || findData == nullptr || !Files().EnsureDataFolder()) return INVALID_HANDLE_VALUE;
+  if (fileName == nullptr || findData == nullptr) return INVALID_HANDLE_VALUE;
   auto mapped = Files().Map(View(fileName));
   struct stat info {};
   if (!mapped || ::stat(mapped->host.c_str(), &info) != 0) return INVALID_HANDLE_VALUE;
@@ -200,7 +199,7 @@ BOOL FindClose(HANDLE find) {
 
 BOOL DeleteFileW(LPCWSTR fileName) {
   using namespace handheld;
-  if (fileName == nullptr || !Files().EnsureDataFolder()) return FALSE;
+  if (fileName == nullptr) return FALSE;
   auto mapped = Files().Map(View(fileName));
   struct stat info {};
   if (!mapped || ::lstat(mapped->host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FALSE;

@@ -7,6 +7,7 @@
 
 #include "core/device.h"
 #include "core/system/path_mapping.h"
+#include "core/text_case.h"
 
 namespace handheld {
 
@@ -70,11 +71,12 @@ bool FileSystem::EnsureDataFolder() {
   return false;
 }
 
-std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) const {
+std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) {
+  if (!EnsureDataFolder()) return std::nullopt;
   auto names = SplitHandheldPath(handheldPath);
   if (!names) return std::nullopt;
   if (names->size() == 1 && names->front().size() >= kDeviceFilePrefix.size() &&
-      SameNameIgnoringCase(std::string_view(names->front()).substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) {
+      SameIgnoringAsciiCase(std::string_view(names->front()).substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) {
     return std::nullopt;
   }
   MappedPath mapped;
@@ -101,7 +103,7 @@ void FileSystem::NoteChange(std::string_view display, std::string_view what) {
 
 std::FILE* FileSystem::OpenStream(std::u16string_view path, std::string_view mode) {
   auto hostMode = HostMode(mode);
-  if (!hostMode || !EnsureDataFolder()) return nullptr;
+  if (!hostMode) return nullptr;
   auto mapped = Map(path);
   if (!mapped) return nullptr;
   std::error_code ec;

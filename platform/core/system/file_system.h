@@ -59,9 +59,10 @@ class FileSystem {
   // failure is reported on stderr, and the game runs on without saving.
   bool EnsureDataFolder();
 
-  // Maps a handheld path into the data folder (the folder must exist for names to be
-  // matched). Nothing when the path is refused.
-  std::optional<MappedPath> Map(std::u16string_view handheldPath) const;
+  // Maps a handheld path into the data folder, creating the folder first when it is
+  // missing (names are matched against its entries). Nothing when the folder cannot be
+  // made or the path is refused.
+  std::optional<MappedPath> Map(std::u16string_view handheldPath);
 
   // Logs the first change made through a file handle: "file write \name".
   void NoteChange(OpenFile& file);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/event_log.h"
+#include "core/text_case.h"
 
 namespace handheld {
 
@@ -37,8 +38,6 @@ bool SurrogatesPaired(std::u16string_view text) {
   return true;
 }
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitHandheldPath(std::u16string_view path) {
@@ -66,14 +65,6 @@ std::optional<std::vector<std::string>> SplitHandheldPath(std::u16string_view pa
   return names;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
-
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   std::filesystem::path at = folder;
   for (const std::string& name : names) {
@@ -87,7 +78,7 @@ std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const
     std::string found;
     for (const auto& entry : std::filesystem::directory_iterator(at, ec)) {
       std::string candidate = entry.path().filename().string();
-      if (SameNameIgnoringCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
+      if (SameIgnoringAsciiCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
     }
     at /= found.empty() ? name : found;
   }

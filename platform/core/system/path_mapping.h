@@ -19,9 +19,6 @@ namespace handheld {
 // desktop allows.
 std::optional<std::vector<std::string>> SplitHandheldPath(std::u16string_view path);
 
-// ASCII letters compared without regard to case; the handheld folded no others in file names.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
-
 // The names joined below `folder`, each taking the spelling of an existing entry that
 // matches it without regard to case (the name as given when none does).
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::vector<std::string>& names);

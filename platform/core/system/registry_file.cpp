@@ -5,6 +5,7 @@
 #include "core/event_log.h"
 #include "core/little_endian.h"
 #include "core/system/text_codec.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
 
 namespace handheld {
@@ -18,8 +19,6 @@ constexpr std::uint32_t kRegDword = 4;
 
 const char16_t* const kRootNames[] = {u"HKEY_CLASSES_ROOT", u"HKEY_CURRENT_USER", u"HKEY_LOCAL_MACHINE",
                                       u"HKEY_USERS"};
-
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 bool IsRoot(std::u16string_view name) {
   for (const char16_t* root : kRootNames) {
@@ -203,10 +202,7 @@ std::optional<RegistryValue> ParseValueLine(std::string_view line) {
 
 RegistryValue* RegistryKey::Find(std::u16string_view name) {
   for (RegistryValue& value : values) {
-    if (value.name.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size() && same; ++i) same = FoldAscii(value.name[i]) == FoldAscii(name[i]);
-    if (same) return &value;
+    if (SameIgnoringAsciiCase(value.name, name)) return &value;
   }
   return nullptr;
 }
@@ -218,7 +214,7 @@ const char16_t* RegistryData::RootName(std::uint32_t root) {
 
 std::u16string RegistryData::Fold(std::u16string_view text) {
   std::u16string folded(text);
-  for (char16_t& c : folded) c = FoldAscii(c);
+  for (char16_t& c : folded) c = AsciiUpper(c);  // upper case: it sets the order of keys in the file
   return folded;
 }
 

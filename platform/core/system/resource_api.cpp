@@ -14,8 +14,7 @@ ResourceStore& Store() { return Device::Get().resources(); }
 const ResourceEntry* EntryOf(HRSRC resource) { return reinterpret_cast<const ResourceEntry*>(resource); }
 
 const ResourceEntry* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  if (name == nullptr || type == nullptr) return nullptr;
-  return Store().Find(module, ResourceKey::From(type), ResourceKey::From(name));
+  return Store().Lookup(module, type, name);
 }
 
 }  // namespace
@@ -60,9 +59,12 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-  const handheld::ResourceEntry* entry = handheld::FindEntry(instance, name, RT_GROUP_ICON);
-  if (entry == nullptr) entry = handheld::FindEntry(instance, name, RT_ICON);
-  return reinterpret_cast<HICON>(const_cast<handheld::ResourceEntry*>(entry));
+  for (LPCWSTR type : handheld::kIconSearchOrder) {
+    if (const handheld::ResourceEntry* entry = handheld::FindEntry(instance, name, type)) {
+      return reinterpret_cast<HICON>(const_cast<handheld::ResourceEntry*>(entry));
+    }
+  }
+  return nullptr;
 }
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int, int, UINT) {

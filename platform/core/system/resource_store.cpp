@@ -3,23 +3,15 @@
 #include <algorithm>
 
 #include "core/device.h"
+#include "core/text_case.h"
 
 namespace handheld {
 
 namespace {
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
-bool SameTextIgnoringCase(const char16_t* a, const char16_t* b) {
-  for (; *a != 0 && *b != 0; ++a, ++b) {
-    if (FoldAscii(*a) != FoldAscii(*b)) return false;
-  }
-  return *a == *b;
-}
-
 bool Matches(const char16_t* entryText, std::uint16_t entryId, const ResourceKey& key) {
   if (key.text == nullptr) return entryText == nullptr && entryId == key.id;
-  return entryText != nullptr && SameTextIgnoringCase(entryText, key.text);
+  return entryText != nullptr && SameIgnoringAsciiCase(std::u16string_view(entryText), std::u16string_view(key.text));
 }
 
 HMODULE HandleFor(const ResourceTable* table) {
@@ -75,6 +67,18 @@ const ResourceEntry* ResourceStore::Find(HMODULE module, ResourceKey type, Resou
     if (Matches(entry.typeName, entry.typeId, type) && Matches(entry.name, entry.id, name)) return &entry;
   }
   return nullptr;
+}
+
+const ResourceEntry* ResourceStore::Lookup(HMODULE module, LPCWSTR type, LPCWSTR name) const {
+  if (name == nullptr || type == nullptr) return nullptr;
+  return Find(module, ResourceKey::From(type), ResourceKey::From(name));
+}
+
+std::optional<std::span<const std::uint8_t>> ResourceStore::Bytes(HMODULE module, LPCWSTR type,
+                                                                  LPCWSTR name) const {
+  const ResourceEntry* entry = Lookup(module, type, name);
+  if (entry == nullptr || entry->data == nullptr) return std::nullopt;
+  return std::span<const std::uint8_t>(entry->data, entry->size);
 }
 
 }  // namespace handheld

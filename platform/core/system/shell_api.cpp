@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/device.h"
+#include "core/screen_geometry.h"
 #include "core/system/crt_state.h"
 #include "handheld/shell.h"
 
@@ -24,10 +25,12 @@ void SetInputPanel(bool on) {
   device.backend().SetTextInput(on);
 }
 
-// The handheld's panel rose over the bottom of its 240 x 320 screen, below the 26-pixel task bar.
-constexpr RECT kVisibleDesktop = {0, 26, 240, 320};
-constexpr RECT kVisibleAbovePanel = {0, 26, 240, 240};
-constexpr RECT kPanel = {0, 240, 240, 320};
+// The handheld's input panel rose over the bottom 80 rows of its screen, leaving the part
+// of the work area above it visible.
+constexpr int kPanelTop = handheld::kScreenHeight - 80;
+constexpr RECT kVisibleDesktop = handheld::kWorkArea;
+constexpr RECT kVisibleAbovePanel = {0, handheld::kTopBarHeight, handheld::kScreenWidth, kPanelTop};
+constexpr RECT kPanel = {0, kPanelTop, handheld::kScreenWidth, handheld::kScreenHeight};
 
 }  // namespace
 

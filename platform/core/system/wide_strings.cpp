@@ -3,11 +3,13 @@
 
 #include "core/device.h"
 #include "core/system/crt_state.h"
+#include "core/text_case.h"
 #include "handheld/strings.h"
 
 namespace {
 
-WCHAR FoldAscii(WCHAR c) { return (c >= u'A' && c <= u'Z') ? static_cast<WCHAR>(c - u'A' + u'a') : c; }
+// Lower case, as the handheld's _wcsicmp folds: the sign of a compare depends on it.
+WCHAR FoldAscii(WCHAR c) { return handheld::AsciiLower(c); }
 
 template <class Fold>
 int Compare(const WCHAR* a, const WCHAR* b, std::size_t count, Fold fold) {

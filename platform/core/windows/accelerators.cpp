@@ -1,11 +1,11 @@
 #include "core/windows/accelerators.h"
 
 #include <array>
-#include <charconv>
 
 #include "core/backend.h"
-#include "core/system/path_mapping.h"
+#include "core/text_case.h"
 #include "core/text_lines.h"
+#include "core/text_words.h"
 #include "core/windows/key_names.h"
 
 namespace handheld {
@@ -45,10 +45,9 @@ std::optional<std::uint32_t> ParseKey(std::string_view word) {
 }
 
 std::optional<WORD> ParseCommand(std::string_view word) {
-  unsigned value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value > 0xFFFF) return std::nullopt;
-  return static_cast<WORD>(value);
+  std::optional<unsigned> value = ParseWhole<unsigned>(word);
+  if (!value || *value > 0xFFFF) return std::nullopt;
+  return static_cast<WORD>(*value);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::optional<std::vector<ACCEL>> ParseAcceleratorTable(std::string_view text, s
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
       const Modifier* found = nullptr;
       for (const Modifier& modifier : kModifiers) {
-        if (SameNameIgnoringCase(words[i], modifier.word)) found = &modifier;
+        if (SameIgnoringAsciiCase(words[i], modifier.word)) found = &modifier;
       }
       if (found == nullptr) return fail("unknown modifier \"" + std::string(words[i]) + "\"");
       entry.fVirt = static_cast<BYTE>(entry.fVirt | found->flag);

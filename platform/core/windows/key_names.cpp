@@ -1,10 +1,10 @@
 #include "core/windows/key_names.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
-#include "core/system/path_mapping.h"
+#include "core/text_case.h"
+#include "core/text_words.h"
 #include "handheld/window.h"
 
 namespace handheld {
@@ -41,36 +41,30 @@ constexpr std::array<std::pair<char, std::uint32_t>, 21> kPunctuation = {{
     {'\'', VK_OEM_7},
 }};
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 std::optional<std::uint32_t> KeyCodeFromName(std::string_view name) {
   if (name.size() == 1) {
-    char c = Upper(name[0]);
+    char c = AsciiUpper(name[0]);
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<std::uint32_t>(c);
     return std::nullopt;
   }
   for (const NamedKey& key : kNamedKeys) {
-    if (SameNameIgnoringCase(name, key.name)) return key.code;
+    if (SameIgnoringAsciiCase(name, key.name)) return key.code;
   }
-  if (name.size() >= 2 && Upper(name[0]) == 'F') {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    if (error == std::errc() && end == name.data() + name.size() && number >= 1 && number <= 12) {
-      return VK_F1 + number - 1;
-    }
+  if (name.size() >= 2 && AsciiUpper(name[0]) == 'F') {
+    std::optional<unsigned> number = ParseWhole<unsigned>(name.substr(1));
+    if (number && *number >= 1 && *number <= 12) return VK_F1 + *number - 1;
   }
   if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
-    unsigned code = 0;
-    auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), code, 16);
-    if (error == std::errc() && end == name.data() + name.size() && code > 0 && code < 0x100) return code;
+    std::optional<unsigned> code = ParseWhole<unsigned>(name.substr(2), 16);
+    if (code && *code > 0 && *code < 0x100) return *code;
   }
   return std::nullopt;
 }
 
 std::optional<std::uint32_t> KeyCodeForCharacter(char c) {
-  char upper = Upper(c);
+  char upper = AsciiUpper(c);
   if ((upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9')) return static_cast<std::uint32_t>(upper);
   for (const auto& [character, code] : kPunctuation) {
     if (character == c) return code;

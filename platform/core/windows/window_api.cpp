@@ -7,6 +7,8 @@
 
 #include "core/device.h"
 #include "core/event_log.h"
+#include "core/screen_geometry.h"
+#include "core/system/resource_store.h"
 #include "core/windows/accelerators.h"
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
@@ -20,9 +22,6 @@ namespace {
 WindowManager& Windows() { return Device::Get().windows(); }
 
 std::u16string_view ViewOf(LPCWSTR text) { return text == nullptr ? std::u16string_view() : std::u16string_view(text); }
-
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
 
 // What SystemParametersInfoW reports about the maker and model.
 constexpr std::u16string_view kOemInfo = u"Handheld Games,Desktop";
@@ -175,8 +174,8 @@ int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return kScreenWidth;
-    case SM_CYSCREEN: return kScreenHeight;
+    case SM_CXSCREEN: return handheld::kScreenWidth;
+    case SM_CYSCREEN: return handheld::kScreenHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 13;
     case SM_CYCAPTION: return 26;
@@ -199,13 +198,11 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID data, UINT) {
 }
 
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
-  HRSRC found = FindResourceW(instance, name, RT_ACCELERATOR);
-  HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(instance, found);
-  if (loaded == nullptr) return nullptr;
-  const auto* bytes = static_cast<const char*>(LockResource(loaded));
+  auto bytes = handheld::Device::Get().resources().Bytes(instance, RT_ACCELERATOR, name);
+  if (!bytes) return nullptr;
   std::string error;
-  std::optional<std::vector<ACCEL>> entries =
-      handheld::ParseAcceleratorTable(std::string_view(bytes, SizeofResource(instance, found)), error);
+  std::optional<std::vector<ACCEL>> entries = handheld::ParseAcceleratorTable(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
   if (!entries) {
     std::string what = "accelerator table " +
                        (IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name))

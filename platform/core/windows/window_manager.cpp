@@ -5,6 +5,7 @@
 
 #include "core/device.h"
 #include "core/gdi/graphics.h"
+#include "core/screen_geometry.h"
 #include "core/windows/rect_math.h"
 #include "core/windows/single_instance.h"
 #include "core/windows/window_records.h"
@@ -14,10 +15,8 @@ namespace handheld {
 
 namespace {
 
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
 // CW_USEDEFAULT gives a top-level window the work area below the handheld's top bar.
-constexpr RECT kDefaultWindowRect{0, 26, kScreenWidth, kScreenHeight};
+constexpr RECT kDefaultWindowRect = kWorkArea;
 // The first class atom, as the handheld numbered registered classes.
 constexpr ATOM kFirstClassAtom = 0xC000;
 
