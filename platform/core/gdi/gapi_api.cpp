@@ -1,20 +1,21 @@
 // The Game API over the GAPI frame buffer of the Graphics component.
 #include "core/gdi/api_support.h"
 #include "handheld/gapi.h"
+#include "handheld/window.h"
 
 using handheld::gdi::TheGraphics;
 
 namespace {
 // The direction pad gives the arrow keys' codes; the buttons have codes of their own,
 // which the desktop backends map to keys.
-constexpr SHORT kLeft = 37;
-constexpr SHORT kUp = 38;
-constexpr SHORT kRight = 39;
-constexpr SHORT kDown = 40;
-constexpr SHORT kButtonA = 0xC1;
-constexpr SHORT kButtonB = 0xC2;
-constexpr SHORT kButtonC = 0xC3;
-constexpr SHORT kButtonStart = 0xC4;
+constexpr SHORT kLeft = VK_LEFT;
+constexpr SHORT kUp = VK_UP;
+constexpr SHORT kRight = VK_RIGHT;
+constexpr SHORT kDown = VK_DOWN;
+constexpr SHORT kButtonA = VK_APP1;
+constexpr SHORT kButtonB = VK_APP2;
+constexpr SHORT kButtonC = VK_APP3;
+constexpr SHORT kButtonStart = VK_APP4;
 }  // namespace
 
 int GXOpenDisplay(HWND, DWORD) { return TheGraphics().gapi().Open(); }

@@ -107,12 +107,8 @@ struct CopyPlan {
 // --- Pixel conversions, one functor per kind of step --------------------------------
 
 // Rows start 4-byte aligned (surface storage is allocated aligned and strides are
-// multiples of 4), so pixels are read and written as their own type. Typed access also
-// tells the compiler a pixel store cannot change the tables and counters of the loop.
-template <class T>
-T LoadPixel(const std::uint8_t* row, int x) {
-  return reinterpret_cast<const T*>(row)[x];
-}
+// multiples of 4), so pixels are written as their own type. Typed access also tells the
+// compiler a pixel store cannot change the tables and counters of the loop.
 template <class T>
 void StorePixel(std::uint8_t* row, int x, T v) {
   reinterpret_cast<T*>(row)[x] = v;
