@@ -4,6 +4,14 @@
 # fused multiply-adds or reordering.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+# A compiler cache, when the machine has one: rebuilds after a branch switch or in a second
+# checkout (base folder and folder hashing set so that checkouts share their objects).
+find_program(HH_CCACHE ccache)
+if(HH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HH_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HH_CCACHE})
+endif()
+
 # Warnings are errors in our own code. Call this on every target we write.
 function(hh_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
