@@ -55,23 +55,23 @@ class Game {
   ~Game() { handheld::Device::Stop(); }
 
   void Compose(int frame) {
-    BlitScaledKeyed(BackBuffer, 0, 0, 240, 320, backdrop.data(), 0, 0, 160, 214, 160, kKeyColor);
-    BlitScaledBlend(BackBuffer, -20, -10, 280, 340, backdrop.data(), 10, 10, 120, 160, 160, kKeyColor);
+    BlitScaledKeyed(gBackBuffer, 0, 0, 240, 320, backdrop.data(), 0, 0, 160, 214, 160, kKeyColor);
+    BlitScaledBlend(gBackBuffer, -20, -10, 280, 340, backdrop.data(), 10, 10, 120, 160, 160, kKeyColor);
     for (int i = 0; i < 300; ++i) {
       const int x = (i * 53 + frame * 7) % 240, y = (i * 97 + frame * 11) % 320;
-      FillBoxBlend(BackBuffer, x, y, x + 2, y + 2, static_cast<std::uint16_t>(0xFFFF - i));
+      FillBoxBlend(gBackBuffer, x, y, x + 2, y + 2, static_cast<std::uint16_t>(0xFFFF - i));
     }
     for (int i = 0; i < 50; ++i) {
       const int size = 24 + (i * 7) % 72;
       const int x = (i * 41 + frame * 3) % 260 - 20, y = (i * 67 + frame * 5) % 340 - 20;
-      BlitScaledKeyedOrBlend(BackBuffer, x, y, size, size, sprites.data(), (i % 4) * 64, 0, 64, 64, 256, kKeyColor,
+      BlitScaledKeyedOrBlend(gBackBuffer, x, y, size, size, sprites.data(), (i % 4) * 64, 0, 64, 64, 256, kKeyColor,
                              i % 3);
     }
-    for (int i = 0; i < 20; ++i) DrawLineBlend(BackBuffer, i * 12, 0, 239 - i * 12, 319, 0x07E0);
-    DrawFontText(LargeFont, u"SCORE", 5, 5);
-    DrawFontNumber(LargeFont, 1234560 + frame, 230, 5);
-    DrawFontText(NormalFont, u"THE SEA OF ENEMIES", 48, 150);
-    DrawFontText(SmallFont, u"Shield 100 - Bombs 3 - Lives 5\nStage 1: the sea of enemies!", 5, 290);
+    for (int i = 0; i < 20; ++i) DrawLineBlend(gBackBuffer, i * 12, 0, 239 - i * 12, 319, 0x07E0);
+    DrawFontText(gLargeFont, u"SCORE", 5, 5);
+    DrawFontNumber(gLargeFont, 1234560 + frame, 230, 5);
+    DrawFontText(gNormalFont, u"THE SEA OF ENEMIES", 48, 150);
+    DrawFontText(gSmallFont, u"Shield 100 - Bombs 3 - Lives 5\nStage 1: the sea of enemies!", 5, 290);
   }
 
   std::vector<std::uint16_t> backdrop;

@@ -72,7 +72,7 @@ TEST(BitmapFont, GlyphTable) {
 TEST(BitmapFont, UndrawableCharactersStillAdvance) {
   TestFont large(14, 9, 36, kKeyColor);
   DrawFontText(large.font, u"A.B @C\u00C9D", 0, 0);
-  const int expected[] = {0, -1, 1, -1, -1, 2, -1, 3};  // '.' is past LargeFont's 36 glyphs
+  const int expected[] = {0, -1, 1, -1, -1, 2, -1, 3};  // '.' is past gLargeFont's 36 glyphs
   for (int i = 0; i < 8; ++i) EXPECT_EQ(large.GlyphAt(14 * i, 0), expected[i]) << i;
 }
 

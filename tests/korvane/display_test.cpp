@@ -16,7 +16,7 @@ namespace {
 // A back buffer whose every pixel says where it is.
 void FillWithPositions() {
   for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) BackBuffer[y * kScreenWidth + x] = static_cast<std::uint16_t>(y * 7 + x * 3);
+    for (int x = 0; x < kScreenWidth; ++x) gBackBuffer[y * kScreenWidth + x] = static_cast<std::uint16_t>(y * 7 + x * 3);
   }
 }
 
@@ -42,10 +42,10 @@ TEST(PresentBackBuffer, FollowsTheDisplaysPitches) {
     CopyBackBufferTo(display.data() + o.origin, o.xPitch, o.yPitch);
     for (int y = 0; y < kScreenHeight; y += 7) {
       for (int x = 0; x < kScreenWidth; x += 5) {
-        ASSERT_EQ(display[o.place(x, y)], BackBuffer[y * kScreenWidth + x]) << o.name << " " << x << "," << y;
+        ASSERT_EQ(display[o.place(x, y)], gBackBuffer[y * kScreenWidth + x]) << o.name << " " << x << "," << y;
       }
     }
-    EXPECT_EQ(display[o.place(239, 319)], BackBuffer[kScreenPixels - 1]) << o.name;
+    EXPECT_EQ(display[o.place(239, 319)], gBackBuffer[kScreenPixels - 1]) << o.name;
   }
 }
 
@@ -58,16 +58,16 @@ class PresentTest : public testing::ShellTest {
 };
 
 TEST_F(PresentTest, ShowsTheFrameOnlyOnASixteenBitDisplay) {
-  std::fill(std::begin(BackBuffer), std::end(BackBuffer), kWhite);
-  BackBuffer[5 * kScreenWidth + 7] = 0x0000;
+  std::fill(std::begin(gBackBuffer), std::end(gBackBuffer), kWhite);
+  gBackBuffer[5 * kScreenWidth + 7] = 0x0000;
   PresentBackBuffer();
   ASSERT_EQ(backend().FrameWidth(), 240);
   EXPECT_EQ(Shown(0, 0), 0xFFFFFFu);
   EXPECT_EQ(Shown(7, 5), 0x000000u);
   EXPECT_EQ(Shown(239, 319), 0xFFFFFFu);
 
-  displayProperties.cBPP = 8;
-  std::fill(std::begin(BackBuffer), std::end(BackBuffer), 0x0000);
+  gDisplayProperties.cBPP = 8;
+  std::fill(std::begin(gBackBuffer), std::end(gBackBuffer), 0x0000);
   PresentBackBuffer();
   EXPECT_EQ(Shown(0, 0), 0xFFFFFFu) << "an 8-bit display gets nothing";
 }

@@ -117,16 +117,16 @@ TEST_F(GameWindowTest, FocusSuspendsAndResumesTheDisplay) {
 }
 
 TEST_F(GameWindowTest, StartUpTakesTheDisplayKeysAndFonts) {
-  EXPECT_EQ(displayProperties.cBPP, 16);
-  EXPECT_EQ(displayProperties.cbyPitch, 480);
-  EXPECT_EQ(keyList.vkStart, VK_APP4);
-  for (const BitmapFont* font : {&NormalFont, &SmallFont, &LargeFont}) {
+  EXPECT_EQ(gDisplayProperties.cBPP, 16);
+  EXPECT_EQ(gDisplayProperties.cbyPitch, 480);
+  EXPECT_EQ(gKeyList.vkStart, VK_APP4);
+  for (const BitmapFont* font : {&gNormalFont, &gSmallFont, &gLargeFont}) {
     ASSERT_NE(font->glyphPixels, nullptr);
     EXPECT_EQ(font->destinationWidth, 240);
   }
-  EXPECT_EQ(SmallFont.glyphCount, 44);
-  EXPECT_EQ(LargeFont.keyColor, 0xF800u);
-  EXPECT_EQ(NormalFont.keyColor, 0u);
+  EXPECT_EQ(gSmallFont.glyphCount, 44);
+  EXPECT_EQ(gLargeFont.keyColor, 0xF800u);
+  EXPECT_EQ(gNormalFont.keyColor, 0u);
   // A second copy finds this one's window and does not start.
   EXPECT_FALSE(StartUp(Instance(), SW_SHOW));
 }

@@ -32,20 +32,20 @@ int gSlowFrame = -1;
 int gQuitFrame = -1;
 
 void Record(char screen) {
-  gTicks.push_back({screen, frameCounter, GetTickCount(), gInputState.left, gInputState.fire});
+  gTicks.push_back({screen, gFrameCounter, GetTickCount(), gInputState.left, gInputState.fire});
 }
 
 void PlayTestScreen() {
   Record('p');
-  if (frameCounter == gSlowFrame) Sleep(150);
-  if (frameCounter == 0) AllocPictureBuffer(100);
-  if (frameCounter == gQuitFrame) DestroyWindow(gWindow);
-  ++frameCounter;
+  if (gFrameCounter == gSlowFrame) Sleep(150);
+  if (gFrameCounter == 0) AllocPictureBuffer(100);
+  if (gFrameCounter == gQuitFrame) DestroyWindow(gWindow);
+  ++gFrameCounter;
 }
 
 void TitleTestScreen() {
   Record('t');
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 class MainLoopTest : public ShellTest {
@@ -91,7 +91,7 @@ TEST_F(MainLoopTest, TheTitleMenuEndsTheProgramByDestroyingTheWindow) {
   gQuitFrame = 3;
   EXPECT_EQ(RunUntil(60000), 0);
   EXPECT_EQ(Screens(), "pppp");
-  EXPECT_EQ(quitRequested, 1);
+  EXPECT_EQ(gQuitRequested, 1);
   EXPECT_EQ(gPictureBuffers.count(), 0) << "pictures freed at shut-down";
 }
 

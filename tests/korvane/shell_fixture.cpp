@@ -19,13 +19,13 @@ void ResetShell() {
   gPlayView = {};
   gGameProgress = {};
   SetDataFileDefaults(gDataFile);
-  displayProperties = {};
-  keyList = {};
-  quitRequested = 0;
+  gDisplayProperties = {};
+  gKeyList = {};
+  gQuitRequested = 0;
   gInstance = nullptr;
   gWindow = nullptr;
   FreePictureBuffers();
-  for (BitmapFont* font : {&NormalFont, &SmallFont, &LargeFont}) *font = BitmapFont{};
+  for (BitmapFont* font : {&gNormalFont, &gSmallFont, &gLargeFont}) *font = BitmapFont{};
   SwitchScreen(nullptr);
   gScreenLinks = {nullptr, nullptr, nullptr};
 }

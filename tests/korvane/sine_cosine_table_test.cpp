@@ -20,7 +20,7 @@ TEST(SineCosineTable, SpotValuesTruncatedTowardZero) {
   }
   // The angle is rounded to single precision first: a double-precision angle gives 20174.
   EXPECT_EQ(CosineOf(52), 20173);
-  EXPECT_EQ(SineCosineTable[360 + 90], 32767);
+  EXPECT_EQ(gSineCosineTable[360 + 90], 32767);
 }
 
 }  // namespace
