@@ -12,8 +12,8 @@ using ScreenFunction = void (*)();
 
 extern ScreenFunction gCurrentScreen;
 // Ticks since the current screen started, and the characters of its typed text shown.
-extern std::int32_t frameCounter;
-extern std::int32_t textCounter;
+extern std::int32_t gFrameCounter;
+extern std::int32_t gTextCounter;
 // Where the stage script stands; every screen change starts it again.
 extern std::int32_t gStageScriptCursor;
 
