@@ -32,7 +32,7 @@ class SpriteDrawTest : public WorldTest {
     gPlayView.vanishX = 0;
     gPlayView.vanishY = 0;
     gPlayView.focal = 500;
-    for (std::uint16_t& p : BackBuffer) p = kGround;
+    for (std::uint16_t& p : gBackBuffer) p = kGround;
     sprite.x = 0;
     sprite.y = 0;
     sprite.z = 500;
@@ -42,9 +42,9 @@ class SpriteDrawTest : public WorldTest {
     sprite.SetImage(picture.data(), 0, 0, 8, 2);
     sprite.frameWidth = 4;
     sprite.frameCount = 2;
-    sprite.SetSurface(BackBuffer, 0, 0, kScreenWidth, kScreenHeight);
+    sprite.SetSurface(gBackBuffer, 0, 0, kScreenWidth, kScreenHeight);
   }
-  static std::uint16_t At(int x, int y) { return BackBuffer[y * kScreenWidth + x]; }
+  static std::uint16_t At(int x, int y) { return gBackBuffer[y * kScreenWidth + x]; }
   std::array<std::uint16_t, 16> picture;
   GameObject sprite;
 };
@@ -75,7 +75,7 @@ TEST_F(SpriteDrawTest, ModesBlendPaintWhiteAndPaintRed) {
   sprite.DrawRedSilhouette(1);
   EXPECT_EQ(At(0, 0), kRedSilhouette);
   EXPECT_EQ(At(2, 0), kWhite);  // the key pixel of frame 1 leaves the white of before
-  for (int y = 0; y < 4; ++y) BackBuffer[y * kScreenWidth] = kGround;
+  for (int y = 0; y < 4; ++y) gBackBuffer[y * kScreenWidth] = kGround;
   sprite.DrawFrame(7, 0);  // an unknown mode draws nothing
   EXPECT_EQ(At(0, 0), kGround);
 }
@@ -117,7 +117,7 @@ TEST_F(SpriteDrawTest, NothingIsDrawnForAMissingFrameAFlatBoxOrAMissingPicture) 
     s.DrawFrame(kDrawCopy, c.frame);
     s.DrawRedSilhouette(c.frame);
     bool untouched = true;
-    for (std::uint16_t p : BackBuffer) untouched = untouched && p == kGround;
+    for (std::uint16_t p : gBackBuffer) untouched = untouched && p == kGround;
     EXPECT_TRUE(untouched) << c.what;
   }
 }
