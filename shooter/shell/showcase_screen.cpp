@@ -26,47 +26,47 @@ int CircleX(int cx, int radius, int degrees) { return cx + ((CosineOf(degrees % 
 int CircleY(int cy, int radius, int degrees) { return cy + ((SineOf(degrees % 360) * radius) >> 15); }
 
 void DrawText() {
-  DrawFontText(LargeFont, u"KORVANE", 71, 8);
-  DrawFontText(SmallFont, u"FONTS AND DRAWING", 69, 26);
-  DrawFontText(LargeFont, u"ABCDEFGHIJKLMNOPQ\nRSTUVWXYZ", 1, 40);
-  DrawFontText(LargeFont, u"0123456789", 1, 68);
-  DrawFontText(NormalFont, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ\n0123456789", 16, 84);
-  DrawFontText(SmallFont, u"The quick brown fox jumps over\nthe lazy dog. 0123456789 ,!\"?-:/", 8, 110);
+  DrawFontText(gLargeFont, u"KORVANE", 71, 8);
+  DrawFontText(gSmallFont, u"FONTS AND DRAWING", 69, 26);
+  DrawFontText(gLargeFont, u"ABCDEFGHIJKLMNOPQ\nRSTUVWXYZ", 1, 40);
+  DrawFontText(gLargeFont, u"0123456789", 1, 68);
+  DrawFontText(gNormalFont, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ\n0123456789", 16, 84);
+  DrawFontText(gSmallFont, u"The quick brown fox jumps over\nthe lazy dog. 0123456789 ,!\"?-:/", 8, 110);
 }
 
 void DrawShapes() {
-  FillBox(BackBuffer, 10, 150, 60, 200, kOrange);
-  FillBoxBlend(BackBuffer, 35, 175, 85, 225, kBlue);
+  FillBox(gBackBuffer, 10, 150, 60, 200, kOrange);
+  FillBoxBlend(gBackBuffer, 35, 175, 85, 225, kBlue);
   for (int degrees = 0; degrees < 360; degrees += 15) {
-    DrawLine(BackBuffer, 130, 185, CircleX(130, 38, degrees), CircleY(185, 38, degrees), kYellow);
+    DrawLine(gBackBuffer, 130, 185, CircleX(130, 38, degrees), CircleY(185, 38, degrees), kYellow);
   }
-  const int turn = (frameCounter * 6) % 360;
+  const int turn = (gFrameCounter * 6) % 360;
   int triangle[6] = {CircleX(200, 34, turn),       CircleY(185, 34, turn),       CircleX(200, 34, turn + 120),
                      CircleY(185, 34, turn + 120), CircleX(200, 34, turn + 240), CircleY(185, 34, turn + 240)};
-  FillTriangle(triangle, kGreen, BackBuffer);
-  FillQuadBlend(BackBuffer, 10, 240, 110, 232, 100, 292, 20, 300, kWhite);
-  DrawLineBlend(BackBuffer, 0, 230, 239, 230, kWhite);
+  FillTriangle(triangle, kGreen, gBackBuffer);
+  FillQuadBlend(gBackBuffer, 10, 240, 110, 232, 100, 292, 20, 300, kWhite);
+  DrawLineBlend(gBackBuffer, 0, 230, 239, 230, kWhite);
 }
 
 // Glyphs of the large font scaled, blended and as a white silhouette.
 void DrawBlits() {
-  const std::uint16_t* strip = LargeFont.glyphPixels.get();
-  const int pitch = LargeFont.glyphWidth * LargeFont.glyphCount;
-  const int w = LargeFont.glyphWidth, h = LargeFont.glyphHeight;
-  BlitScaledKeyed(BackBuffer, 125, 240, 3 * w, 3 * h, strip, 10 * w, 0, w, h, pitch, kKeyColor);
-  BlitScaledBlend(BackBuffer, 170, 240, 3 * w, 3 * h, strip, 21 * w, 0, w, h, pitch, kKeyColor);
-  BlitKeyedLighten(BackBuffer, 215, 250, w, h, kScreenWidth, kScreenHeight, strip, 0, 0, pitch);
+  const std::uint16_t* strip = gLargeFont.glyphPixels.get();
+  const int pitch = gLargeFont.glyphWidth * gLargeFont.glyphCount;
+  const int w = gLargeFont.glyphWidth, h = gLargeFont.glyphHeight;
+  BlitScaledKeyed(gBackBuffer, 125, 240, 3 * w, 3 * h, strip, 10 * w, 0, w, h, pitch, kKeyColor);
+  BlitScaledBlend(gBackBuffer, 170, 240, 3 * w, 3 * h, strip, 21 * w, 0, w, h, pitch, kKeyColor);
+  BlitKeyedLighten(gBackBuffer, 215, 250, w, h, kScreenWidth, kScreenHeight, strip, 0, 0, pitch);
 }
 
 // The input flags as lamps, and a cross where the stylus is.
 void DrawInput() {
   const std::uint8_t flags[] = {gInputState.left, gInputState.up,   gInputState.down,
                                 gInputState.right, gInputState.fire, gInputState.bomb};
-  for (int i = 0; i < 6; ++i) FillBox(BackBuffer, 160 + 12 * i, 305, 168 + 12 * i, 313, flags[i] ? kYellow : kDim);
+  for (int i = 0; i < 6; ++i) FillBox(gBackBuffer, 160 + 12 * i, 305, 168 + 12 * i, 313, flags[i] ? kYellow : kDim);
   if (gInputState.stylusDown) {
-    DrawLine(BackBuffer, gInputState.stylusX - 6, gInputState.stylusY, gInputState.stylusX + 6, gInputState.stylusY,
+    DrawLine(gBackBuffer, gInputState.stylusX - 6, gInputState.stylusY, gInputState.stylusX + 6, gInputState.stylusY,
              kWhite);
-    DrawLine(BackBuffer, gInputState.stylusX, gInputState.stylusY - 6, gInputState.stylusX, gInputState.stylusY + 6,
+    DrawLine(gBackBuffer, gInputState.stylusX, gInputState.stylusY - 6, gInputState.stylusX, gInputState.stylusY + 6,
              kWhite);
   }
 }
@@ -74,14 +74,14 @@ void DrawInput() {
 }  // namespace
 
 void ShowcaseScreen() {
-  FillGradientRows(BackBuffer, 0, 0, 239, 319, kNavy, kPurple);
+  FillGradientRows(gBackBuffer, 0, 0, 239, 319, kNavy, kPurple);
   DrawText();
   DrawShapes();
   DrawBlits();
-  DrawFontText(SmallFont, u"TICK", 8, 306);
-  DrawFontNumber(SmallFont, frameCounter, 80, 306);
+  DrawFontText(gSmallFont, u"TICK", 8, 306);
+  DrawFontNumber(gSmallFont, gFrameCounter, 80, 306);
   DrawInput();
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane
