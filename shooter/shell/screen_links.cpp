@@ -1,10 +1,10 @@
-// The screens the shell leads to. Until the opening screens and play arrive, the program
-// starts on the showcase screen, and the Start key asks nothing.
+// The screens the shell leads to: the program starts on the maker's logo, and giving up
+// a game returns to the title menu. Play links itself in when the game world is built.
+#include "shooter/shell/opening_screens.h"
 #include "shooter/shell/screen_flow.h"
-#include "shooter/shell/showcase_screen.h"
 
 namespace korvane {
 
-ScreenLinks gScreenLinks = {ShowcaseScreen, nullptr, ShowcaseScreen};
+ScreenLinks gScreenLinks = {LogoScreen, nullptr, TitleMenuScreen};
 
 }  // namespace korvane
