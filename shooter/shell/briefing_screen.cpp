@@ -35,11 +35,11 @@ int MissionOfStage(int stageIndex) {
 
 void BriefingScreen() {
   const int mission = MissionOfStage(gGameProgress.stageIndex);
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gPicture = LoadScreenPicture(kMissionPictures[mission]);
     StartMusic(kBriefingMusic);
   }
-  if (frameCounter > 5 && FireOrTap()) {
+  if (gFrameCounter > 5 && FireOrTap()) {
     ClearFireAndTap();
     if (gScreenLinks.play == nullptr) {
       // No play to go to yet: back to the title, with the music stopped there.
@@ -47,16 +47,16 @@ void BriefingScreen() {
       return;
     }
     SwitchScreen(gScreenLinks.play);
-    std::memset(BackBuffer, 8, sizeof(BackBuffer));
-    DrawFontText(LargeFont, u"Loading", 65, 140);
+    std::memset(gBackBuffer, 8, sizeof(gBackBuffer));
+    DrawFontText(gLargeFont, u"Loading", 65, 140);
     return;
   }
-  FillBox(BackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
-  BlitKeyed(BackBuffer, 40, 40, 160, 160, kScreenWidth, kScreenHeight, gPicture, 0, 0, 160);
-  DrawFontText(LargeFont, kMissionTitles[mission], kTitleX[mission], 15);
-  textCounter = std::min(textCounter + 1, kTextCounterLimit);
-  DrawTypedText(kMissionTexts[mission], textCounter, 10, 220);
-  ++frameCounter;
+  FillBox(gBackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+  BlitKeyed(gBackBuffer, 40, 40, 160, 160, kScreenWidth, kScreenHeight, gPicture, 0, 0, 160);
+  DrawFontText(gLargeFont, kMissionTitles[mission], kTitleX[mission], 15);
+  gTextCounter = std::min(gTextCounter + 1, kTextCounterLimit);
+  DrawTypedText(kMissionTexts[mission], gTextCounter, 10, 220);
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

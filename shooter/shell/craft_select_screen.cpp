@@ -16,12 +16,12 @@
 
 namespace korvane {
 
-DisplayCraft displayCraft[3];
-std::int32_t carouselTurn = 0;
-std::int32_t confirmCounter = 0;
-std::int32_t bobOffset = 0;
-std::int32_t bobRising = 0;
-std::int32_t backgroundScroll = 0;
+DisplayCraft gDisplayCraft[3];
+std::int32_t gCarouselTurn = 0;
+std::int32_t gConfirmCounter = 0;
+std::int32_t gBobOffset = 0;
+std::int32_t gBobRising = 0;
+std::int32_t gBackgroundScroll = 0;
 
 namespace {
 
@@ -77,7 +77,7 @@ int Project(int position, int vanish, int depth) {
 // The craft's picture scaled into its box as seen at its depth: keyed (mode 0) or a 50%
 // mix with what is behind it (mode 1).
 void DrawDisplayCraft(int index, int mode) {
-  const DisplayCraft& craft = displayCraft[index];
+  const DisplayCraft& craft = gDisplayCraft[index];
   int left = Project(craft.x, gPlayView.vanishX, craft.z);
   int top = Project(craft.y, gPlayView.vanishY, craft.z);
   const int right = Project(craft.x + kCraftWidth - 1, gPlayView.vanishX, craft.z);
@@ -106,7 +106,7 @@ void DrawDisplayCraft(int index, int mode) {
   stepY = (sourceBottom - sourceTop + 1) * 256 / (lastY - top);
   for (int j = 0; top + j < lastY; ++j) {
     const std::uint16_t* sourceRow = gCraftPictures + (sourceTop + j * stepY / 256) * kCraftSheet.width;
-    std::uint16_t* row = BackBuffer + (top + j) * kScreenWidth;
+    std::uint16_t* row = gBackBuffer + (top + j) * kScreenWidth;
     for (int i = 0; left + i < lastX; ++i) {
       const std::uint16_t pixel = sourceRow[sourceLeft + i * stepX / 256];
       if (pixel == kKeyColor) continue;
@@ -119,12 +119,12 @@ void SetUp() {
   gBackground = LoadScreenPicture(kCraftSelectBackground);
   gSheet = LoadScreenPicture(kCraftSelectSheet);
   gCraftPictures = LoadScreenPicture(kCraftSheet);
-  carouselTurn = 0;
-  confirmCounter = 0;
+  gCarouselTurn = 0;
+  gConfirmCounter = 0;
   StartMusic(kCraftSelectMusic);
   for (int k = 0; k < 3; ++k) {
-    displayCraft[k].angle = kStartAngles[k];
-    PlaceOnRing(displayCraft[k]);
+    gDisplayCraft[k].angle = kStartAngles[k];
+    PlaceOnRing(gDisplayCraft[k]);
   }
   gPlayView.vanishX = 120;
   gPlayView.vanishY = 155;
@@ -146,81 +146,81 @@ bool TapIn(const Zone& zone) {
 
 void StartTurning() {
   InputState& input = gInputState;
-  if (carouselTurn != 0) return;
+  if (gCarouselTurn != 0) return;
   if (input.left || TapIn(kLeftArrow)) {
     input.left = 0;
     input.stylusDown = 0;
-    carouselTurn = kTurnStep;
+    gCarouselTurn = kTurnStep;
     gGameProgress.craftType = gGameProgress.craftType == 0 ? 2 : gGameProgress.craftType - 1;
   } else if (input.right || TapIn(kRightArrow)) {
     input.right = 0;
     input.stylusDown = 0;
-    carouselTurn = -kTurnStep;
+    gCarouselTurn = -kTurnStep;
     gGameProgress.craftType = gGameProgress.craftType == 2 ? 0 : gGameProgress.craftType + 1;
   }
 }
 
 void TurnOrBob() {
-  if (carouselTurn != 0) {
-    const int step = carouselTurn > 0 ? kTurnStep : -kTurnStep;
-    carouselTurn += step;
-    for (DisplayCraft& craft : displayCraft) {
+  if (gCarouselTurn != 0) {
+    const int step = gCarouselTurn > 0 ? kTurnStep : -kTurnStep;
+    gCarouselTurn += step;
+    for (DisplayCraft& craft : gDisplayCraft) {
       craft.angle = (craft.angle + step + 360) % 360;
       PlaceOnRing(craft);
     }
-    if (std::abs(carouselTurn) > kTurnAngle) {
-      carouselTurn = 0;
-      bobOffset = 0;
+    if (std::abs(gCarouselTurn) > kTurnAngle) {
+      gCarouselTurn = 0;
+      gBobOffset = 0;
     }
     return;
   }
-  if (!bobRising) {
-    if (--bobOffset < -19) bobRising = 1;
-  } else if (++bobOffset >= 20) {
-    bobRising = 0;
+  if (!gBobRising) {
+    if (--gBobOffset < -19) gBobRising = 1;
+  } else if (++gBobOffset >= 20) {
+    gBobRising = 0;
   }
-  displayCraft[gGameProgress.craftType].y = kRestY + bobOffset / 2;
+  gDisplayCraft[gGameProgress.craftType].y = kRestY + gBobOffset / 2;
 }
 
 void DrawSheetPart(int x, int y, int w, int h, int sourceX, int sourceY) {
-  BlitKeyed(BackBuffer, x, y, w, h, kScreenWidth, kScreenHeight, gSheet, sourceX, sourceY, kScreenWidth);
+  BlitKeyed(gBackBuffer, x, y, w, h, kScreenWidth, kScreenHeight, gSheet, sourceX, sourceY, kScreenWidth);
 }
 
 void Draw() {
-  backgroundScroll = ((backgroundScroll - kScrollStep) % kScreenHeight + kScreenHeight) % kScreenHeight;
+  gBackgroundScroll = ((gBackgroundScroll - kScrollStep) % kScreenHeight + kScreenHeight) % kScreenHeight;
   for (int r = 0; r < kScreenHeight; ++r) {
-    const std::uint16_t* source = gBackground + ((backgroundScroll + r) % kScreenHeight) * kScreenWidth;
-    std::copy_n(source, kScreenWidth, BackBuffer + r * kScreenWidth);
+    const std::uint16_t* source = gBackground + ((gBackgroundScroll + r) % kScreenHeight) * kScreenWidth;
+    std::copy_n(source, kScreenWidth, gBackBuffer + r * kScreenWidth);
   }
   const int craft = gGameProgress.craftType;
   const std::uint16_t color = kCraftColors[craft];
-  if (carouselTurn != 0) {
-    const int h = 150 - std::abs(carouselTurn) * 4 / 3;
-    FillBoxBlend(BackBuffer, h + 140, 235, h + 225, 255, color);
+  if (gCarouselTurn != 0) {
+    const int h = 150 - std::abs(gCarouselTurn) * 4 / 3;
+    FillBoxBlend(gBackBuffer, h + 140, 235, h + 225, 255, color);
     DrawSheetPart(h + 110, 235, 140, kPanelHeight, 110, kPanelHeight * craft);
   } else {
-    if (confirmCounter != 0 && frameCounter % 2 == 0) {
-      FillBox(BackBuffer, 12, 240, 100, 294, kWhite);
-      FillBox(BackBuffer, 140, 235, 225, 255, kWhite);
+    if (gConfirmCounter != 0 && gFrameCounter % 2 == 0) {
+      FillBox(gBackBuffer, 12, 240, 100, 294, kWhite);
+      FillBox(gBackBuffer, 140, 235, 225, 255, kWhite);
     } else {
-      FillBoxBlend(BackBuffer, 12, 240, 100, 294, color);
-      FillBoxBlend(BackBuffer, 140, 235, 225, 255, color);
+      FillBoxBlend(gBackBuffer, 12, 240, 100, 294, color);
+      FillBoxBlend(gBackBuffer, 140, 235, 225, 255, color);
     }
     DrawSheetPart(0, 235, kScreenWidth, kPanelHeight, 0, kPanelHeight * craft);
   }
   DrawSheetPart(0, 11, kScreenWidth, 23, 0, kTitleRow);
-  if ((frameCounter / 3) % 2 == 1) {
-    BlitKeyedBlend(BackBuffer, 0, 190, kScreenWidth, kBandHeight, kScreenWidth, kScreenHeight, gSheet, 0, kBandRow,
+  if ((gFrameCounter / 3) % 2 == 1) {
+    BlitKeyedBlend(gBackBuffer, 0, 190, kScreenWidth, kBandHeight, kScreenWidth, kScreenHeight, gSheet, 0, kBandRow,
                    kScreenWidth);
   } else {
-    BlitKeyedLighten(BackBuffer, 0, 190, kScreenWidth, kBandHeight, kScreenWidth, kScreenHeight, gSheet, 0, kBandRow,
+    BlitKeyedLighten(gBackBuffer, 0, 190, kScreenWidth, kBandHeight, kScreenWidth, kScreenHeight, gSheet, 0, kBandRow,
                      kScreenWidth);
   }
-  if (carouselTurn != 0) {
+  if (gCarouselTurn != 0) {
     for (int k : {1, 2, 0}) DrawDisplayCraft(k, 1);
     return;
   }
-  if (confirmCounter == 0) {
+  if (gConfirmCounter == 0) {
     for (int k = 0; k < 3; ++k) {
       if (k != craft) DrawDisplayCraft(k, 1);
     }
@@ -228,8 +228,8 @@ void Draw() {
   DrawDisplayCraft(craft, 0);
   DrawSheetPart(153, 69, kNameWidth, kNameHeight, kNameWidth * craft, kNameRow);
   // The arrows blink, and go while the choice is confirmed.
-  if ((frameCounter / 5) % 2 == 1 && confirmCounter == 0) {
-    BlitKeyedBlend(BackBuffer, 35, 133, kArrowsWidth, kArrowsHeight, kScreenWidth, kScreenHeight, gSheet, 0,
+  if ((gFrameCounter / 5) % 2 == 1 && gConfirmCounter == 0) {
+    BlitKeyedBlend(gBackBuffer, 35, 133, kArrowsWidth, kArrowsHeight, kScreenWidth, kScreenHeight, gSheet, 0,
                    kArrowsRow, kScreenWidth);
   }
 }
@@ -237,26 +237,26 @@ void Draw() {
 }  // namespace
 
 void CraftSelectScreen() {
-  if (frameCounter == 0) SetUp();
-  if (frameCounter >= kFirstConfirmTick && ConfirmPressed() && confirmCounter == 0) {
+  if (gFrameCounter == 0) SetUp();
+  if (gFrameCounter >= kFirstConfirmTick && ConfirmPressed() && gConfirmCounter == 0) {
     ClearFireAndTap();
     PlayEffectIfSound(kJingleChannel);
-    confirmCounter = 1;
+    gConfirmCounter = 1;
   }
-  if (confirmCounter != 0) {
-    if (confirmCounter == kConfirmTicks) {
+  if (gConfirmCounter != 0) {
+    if (gConfirmCounter == kConfirmTicks) {
       StopMusic();
       SwitchScreen(BriefingScreen);
       gGameProgress.stageIndex = 0;
       return;
     }
-    ++confirmCounter;
+    ++gConfirmCounter;
   } else {
     StartTurning();
   }
   TurnOrBob();
   Draw();
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

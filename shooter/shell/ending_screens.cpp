@@ -12,7 +12,7 @@
 
 namespace korvane {
 
-std::int32_t tileSize = 0;
+std::int32_t gTileSize = 0;
 
 namespace {
 
@@ -54,72 +54,72 @@ RollLine RollLineAt(int index) {
   if (index % 2 == 0) {
     const int restX = pair == 6 ? 10 : 20;
     // At the last sliding frame (start + 19) the line stands 10 short of where it stops.
-    return {credit.title, &LargeFont, start, restX - 10 * (start + 20), restX, kTitleY[pair]};
+    return {credit.title, &gLargeFont, start, restX - 10 * (start + 20), restX, kTitleY[pair]};
   }
   const int nameStart = start + 30;
   const int restX = kNameRestX[pair];
-  return {credit.name, &NormalFont, nameStart, restX + 10 * (nameStart + 20), restX, kTitleY[pair] + 20};
+  return {credit.name, &gNormalFont, nameStart, restX + 10 * (nameStart + 20), restX, kTitleY[pair] + 20};
 }
 
 void DrawRollLine(const RollLine& line, int f) {
   if (f < line.start) return;
   int x = line.restX;
-  if (f < line.start + 20) x = line.font == &LargeFont ? line.slideBase + 10 * f : line.slideBase - 10 * f;
+  if (f < line.start + 20) x = line.font == &gLargeFont ? line.slideBase + 10 * f : line.slideBase - 10 * f;
   DrawFontText(*line.font, line.text, x, line.y);
 }
 
 }  // namespace
 
 void EndingScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     for (int i = 0; i < 2; ++i) gPictures[i] = LoadScreenPicture(kEndingPictures[i]);
     StartMusic(kEndingMusic);
   }
-  if (frameCounter >= kEndingFirstExit && FireOrTap()) {
+  if (gFrameCounter >= kEndingFirstExit && FireOrTap()) {
     LeaveWithMusicStopped(StaffRollScreen);
     return;
   }
-  textCounter = std::min(textCounter + 1, kEndingTextLimit);
-  if (frameCounter == kEndingPartTicks) textCounter = 0;
-  if (frameCounter < kEndingStillFrom) {
-    const int part = frameCounter < kEndingPartTicks ? 0 : 1;
-    FillBox(BackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
-    BlitKeyed(BackBuffer, 40, part == 0 ? 20 : 25, kPictureSize, kPictureSize, kScreenWidth, kScreenHeight,
+  gTextCounter = std::min(gTextCounter + 1, kEndingTextLimit);
+  if (gFrameCounter == kEndingPartTicks) gTextCounter = 0;
+  if (gFrameCounter < kEndingStillFrom) {
+    const int part = gFrameCounter < kEndingPartTicks ? 0 : 1;
+    FillBox(gBackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+    BlitKeyed(gBackBuffer, 40, part == 0 ? 20 : 25, kPictureSize, kPictureSize, kScreenWidth, kScreenHeight,
               gPictures[part], 0, 0, kPictureSize);
-    DrawTypedText(kEndingTexts[part], textCounter, 10, part == 0 ? 200 : 210);
+    DrawTypedText(kEndingTexts[part], gTextCounter, 10, part == 0 ? 200 : 210);
   }
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 void StaffRollScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gPictures[0] = LoadScreenPicture(kStoryPictures[1]);
     gPictures[1] = LoadScreenPicture(kStoryPictures[2]);
     StartMusic(kStaffRollMusic);
   }
-  if (frameCounter >= kStaffRollFirstExit && FireOrTap()) {
+  if (gFrameCounter >= kStaffRollFirstExit && FireOrTap()) {
     LeaveWithMusicStopped(HallOfFameScreen);
     return;
   }
-  tileSize = (tileSize + 1) % kMaxTile + 1;
-  const std::uint16_t* picture = gPictures[frameCounter < kSecondPageFrom ? 0 : 1];
+  gTileSize = (gTileSize + 1) % kMaxTile + 1;
+  const std::uint16_t* picture = gPictures[gFrameCounter < kSecondPageFrom ? 0 : 1];
   if (picture != nullptr) {
     for (int y = 0; y < kScreenHeight; ++y) {
-      const std::uint16_t* source = picture + (y % tileSize) * kPictureSize;
-      std::uint16_t* row = BackBuffer + y * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x % tileSize];
+      const std::uint16_t* source = picture + (y % gTileSize) * kPictureSize;
+      std::uint16_t* row = gBackBuffer + y * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x % gTileSize];
     }
   }
-  const bool secondPage = frameCounter >= kSecondPageFrom;
+  const bool secondPage = gFrameCounter >= kSecondPageFrom;
   for (int i = 0; i < kRollLineCount; ++i) {
     const RollLine line = RollLineAt(i);
-    if ((line.start >= kSecondPageFrom) == secondPage) DrawRollLine(line, frameCounter);
+    if ((line.start >= kSecondPageFrom) == secondPage) DrawRollLine(line, gFrameCounter);
   }
-  if (frameCounter >= 490) {
-    DrawFontText(LargeFont, u"Presented by", 38, 268);
-    DrawFontText(NormalFont, kStaffRollCompany, 48, 268);
+  if (gFrameCounter >= 490) {
+    DrawFontText(gLargeFont, u"Presented by", 38, 268);
+    DrawFontText(gNormalFont, kStaffRollCompany, 48, 268);
   }
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

@@ -15,10 +15,10 @@
 
 namespace korvane {
 
-std::int32_t newPlace = -1;
-std::int32_t letterIndex = 0;
-std::int32_t alphabetCursor = 0;
-std::int32_t nameDone = 0;
+std::int32_t gNewPlace = -1;
+std::int32_t gLetterIndex = 0;
+std::int32_t gAlphabetCursor = 0;
+std::int32_t gNameDone = 0;
 
 namespace {
 
@@ -32,35 +32,35 @@ std::uint16_t* gBackdrop = nullptr;
 std::uint16_t* gMenuStrip = nullptr;
 std::uint16_t* gHeadings = nullptr;
 
-bool EnteringName() { return newPlace >= 0 && nameDone == 0; }
+bool EnteringName() { return gNewPlace >= 0 && gNameDone == 0; }
 
 void TakeNameInput() {
   InputState& input = gInputState;
-  HighScoreEntry& entry = gDataFile.entries[newPlace];
+  HighScoreEntry& entry = gDataFile.entries[gNewPlace];
   if (input.left) {
     input.left = 0;
-    alphabetCursor = alphabetCursor == 0 ? kNameAlphabetLength - 1 : alphabetCursor - 1;
+    gAlphabetCursor = gAlphabetCursor == 0 ? kNameAlphabetLength - 1 : gAlphabetCursor - 1;
     PlayEffectIfSound(kLetterChangeEffect);
   }
   if (input.right) {
     input.right = 0;
-    alphabetCursor = (alphabetCursor + 1) % kNameAlphabetLength;
+    gAlphabetCursor = (gAlphabetCursor + 1) % kNameAlphabetLength;
     PlayEffectIfSound(kLetterChangeEffect);
   }
   if (input.fire) {
     input.fire = 0;
     PlayEffectIfSound(kLetterChosenEffect);
-    if (letterIndex > 2) {
-      nameDone = frameCounter;
+    if (gLetterIndex > 2) {
+      gNameDone = gFrameCounter;
     } else {
-      entry.letters[letterIndex] = kNameAlphabet[alphabetCursor];
-      ++letterIndex;
+      entry.letters[gLetterIndex] = kNameAlphabet[gAlphabetCursor];
+      ++gLetterIndex;
     }
   }
   if (input.bomb) {
     input.bomb = 0;
     PlayEffectIfSound(kLetterBackEffect);
-    if (nameDone == 0 && letterIndex > 0) --letterIndex;
+    if (gNameDone == 0 && gLetterIndex > 0) --gLetterIndex;
   }
 }
 
@@ -68,77 +68,77 @@ void TakeNameInput() {
 void DrawLetters(const HighScoreEntry& entry, int x, int y) {
   char16_t text[4] = {};
   for (int i = 0; i < 3; ++i) text[i] = static_cast<char16_t>(entry.letters[i]);
-  DrawFontText(LargeFont, text, x, y);
+  DrawFontText(gLargeFont, text, x, y);
 }
 
 void DrawTable() {
   for (int p = 1; p <= kHighScoreEntries; ++p) {
     const int y = 85 + 20 * (p - 1);
     const HighScoreEntry& entry = gDataFile.entries[p - 1];
-    DrawFontNumber(LargeFont, p, 20, y);
-    DrawFontNumber(LargeFont, entry.score, 140, y);
+    DrawFontNumber(gLargeFont, p, 20, y);
+    DrawFontNumber(gLargeFont, entry.score, 140, y);
     DrawLetters(entry, 180, y);
   }
 }
 
 void DrawNameEntry() {
-  FillGradientRows(BackBuffer, 0, 261, 239, 278, 0x1A0D, 0xBF1E);
-  FillBox(BackBuffer, 118, 263, 136, 276, 0xB8CD);
-  if ((frameCounter / 3) % 2 == 1) {
-    const int i = letterIndex;
-    FillBox(BackBuffer, 180 + 14 * i, 95 + 20 * newPlace, 194 + 14 * i, 96 + 20 * newPlace, kWhite);
-    if (letterIndex > 2) {
-      DrawFontText(NormalFont, u" END  ", 180, 241);
+  FillGradientRows(gBackBuffer, 0, 261, 239, 278, 0x1A0D, 0xBF1E);
+  FillBox(gBackBuffer, 118, 263, 136, 276, 0xB8CD);
+  if ((gFrameCounter / 3) % 2 == 1) {
+    const int i = gLetterIndex;
+    FillBox(gBackBuffer, 180 + 14 * i, 95 + 20 * gNewPlace, 194 + 14 * i, 96 + 20 * gNewPlace, kWhite);
+    if (gLetterIndex > 2) {
+      DrawFontText(gNormalFont, u" END  ", 180, 241);
     } else {
-      FillBox(BackBuffer, 140 + 14 * i, 250, 154 + 14 * i, 251, kWhite);
+      FillBox(gBackBuffer, 140 + 14 * i, 250, 154 + 14 * i, 251, kWhite);
     }
   }
-  DrawFontText(NormalFont, u" Input Your Name  ", 0, 230);
-  DrawLetters(gDataFile.entries[newPlace], 140, 240);
+  DrawFontText(gNormalFont, u" Input Your Name  ", 0, 230);
+  DrawLetters(gDataFile.entries[gNewPlace], 140, 240);
   for (int k = 0; k < 14; ++k) {
-    const char16_t letter[2] = {kNameAlphabet[(alphabetCursor - 6 + k + kNameAlphabetLength) % kNameAlphabetLength],
+    const char16_t letter[2] = {kNameAlphabet[(gAlphabetCursor - 6 + k + kNameAlphabetLength) % kNameAlphabetLength],
                                 0};
-    DrawFontText(LargeFont, letter, 12 + 18 * k, 265);
+    DrawFontText(gLargeFont, letter, 12 + 18 * k, 265);
   }
 }
 
 }  // namespace
 
 void HallOfFameScreen() {
-  if (frameCounter == 0) {
-    mosaicBlock = 30;
+  if (gFrameCounter == 0) {
+    gMosaicBlock = 30;
     gBackdrop = LoadScreenPicture(kBackdrop);
     gMenuStrip = LoadScreenPicture(kMenuStrip);
     gHeadings = LoadScreenPicture(kScoreHeadings);
-    nameDone = letterIndex = alphabetCursor = 0;
+    gNameDone = gLetterIndex = gAlphabetCursor = 0;
     StartSideScreenMusic();
-    newPlace = InsertHighScore(gDataFile, gGameProgress.score);
+    gNewPlace = InsertHighScore(gDataFile, gGameProgress.score);
     ResetScore();
   }
-  if (newPlace >= 0) {
-    if (nameDone != 0 &&
-        ((gInputState.fire && frameCounter > nameDone + 16) || frameCounter > nameDone + 48)) {
+  if (gNewPlace >= 0) {
+    if (gNameDone != 0 &&
+        ((gInputState.fire && gFrameCounter > gNameDone + 16) || gFrameCounter > gNameDone + 48)) {
       gInputState.fire = 0;
       StopMusic();
       WriteDataFile(gDataFile, kDataFilePath);
       SwitchScreen(TitleMenuScreen);
       return;
     }
-  } else if ((frameCounter > 16 && FireOrTap()) || frameCounter == kIdleTicks) {
+  } else if ((gFrameCounter > 16 && FireOrTap()) || gFrameCounter == kIdleTicks) {
     LeaveWithMusicStopped(TitleMenuScreen);
     return;
   }
   if (EnteringName()) TakeNameInput();
 
-  if (mosaicBlock > 1) --mosaicBlock;
-  DrawMosaic(gBackdrop, mosaicBlock);
-  BlitKeyed(BackBuffer, 0, 15, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gMenuStrip, 0,
+  if (gMosaicBlock > 1) --gMosaicBlock;
+  DrawMosaic(gBackdrop, gMosaicBlock);
+  BlitKeyed(gBackBuffer, 0, 15, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gMenuStrip, 0,
             kMenuBandPitch * kHallOfFameBand, kScreenWidth);
-  BlitKeyed(BackBuffer, 0, 58, kScreenWidth, kScoreHeadings.height, kScreenWidth, kScreenHeight, gHeadings, 0, 0,
+  BlitKeyed(gBackBuffer, 0, 58, kScreenWidth, kScoreHeadings.height, kScreenWidth, kScreenHeight, gHeadings, 0, 0,
             kScreenWidth);
   DrawTable();
   if (EnteringName()) DrawNameEntry();
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

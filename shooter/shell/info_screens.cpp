@@ -25,38 +25,38 @@ std::uint16_t* gItems = nullptr;
 
 // Both screens leave alike; true when this one has.
 bool LeftForTitle() {
-  if (frameCounter >= kFirstExitTick && FireOrTap()) {
+  if (gFrameCounter >= kFirstExitTick && FireOrTap()) {
     LeaveWithMusicStopped(TitleMenuScreen);
     return true;
   }
   return false;
 }
 
-void DrawBackdrop() { std::copy_n(gBackdrop, kScreenPixels, BackBuffer); }
+void DrawBackdrop() { std::copy_n(gBackdrop, kScreenPixels, gBackBuffer); }
 
 }  // namespace
 
 void CreditsScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gSecond = LoadScreenPicture(kLogotype);
     gBackdrop = LoadScreenPicture(kBackdrop);
     StartSideScreenMusic();
   }
   if (LeftForTitle()) return;
   DrawBackdrop();
-  BlitKeyed(BackBuffer, 0, 7, kLogotype.width, kLogotype.height, kScreenWidth, kScreenHeight, gSecond, 0, 0,
+  BlitKeyed(gBackBuffer, 0, 7, kLogotype.width, kLogotype.height, kScreenWidth, kScreenHeight, gSecond, 0, 0,
             kLogotype.width);
-  DrawFontText(SmallFont, kCreditsNotice, 5, 60);
-  DrawFontText(NormalFont, kCreditsLines, 20, 195);
-  DrawFontText(NormalFont, kCreditsWebAddress, 60, 150);
-  FillBox(BackBuffer, 87, 156, 88, 157, kWhite);
-  FillBox(BackBuffer, 151, 156, 152, 157, kWhite);
-  DrawFontText(SmallFont, kCreditsStudioAddress, 66, 295);
-  ++frameCounter;
+  DrawFontText(gSmallFont, kCreditsNotice, 5, 60);
+  DrawFontText(gNormalFont, kCreditsLines, 20, 195);
+  DrawFontText(gNormalFont, kCreditsWebAddress, 60, 150);
+  FillBox(gBackBuffer, 87, 156, 88, 157, kWhite);
+  FillBox(gBackBuffer, 151, 156, 152, 157, kWhite);
+  DrawFontText(gSmallFont, kCreditsStudioAddress, 66, 295);
+  ++gFrameCounter;
 }
 
 void HelpScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gSecond = LoadScreenPicture(kMenuStrip);
     gBackdrop = LoadScreenPicture(kBackdrop);
     gItems = LoadScreenPicture(kItemStrip);
@@ -64,25 +64,25 @@ void HelpScreen() {
   }
   if (LeftForTitle()) return;
   DrawBackdrop();
-  BlitKeyed(BackBuffer, 0, 20, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gSecond, 0,
+  BlitKeyed(gBackBuffer, 0, 20, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gSecond, 0,
             kMenuBandPitch * kHelpBand, kScreenWidth);
-  DrawFontText(SmallFont, u"1. Move: You can use arrow buttons \n  or a stylus to move. \n", 10, 65);
-  DrawFontText(SmallFont,
+  DrawFontText(gSmallFont, u"1. Move: You can use arrow buttons \n  or a stylus to move. \n", 10, 65);
+  DrawFontText(gSmallFont,
                u"2. Shoot/Bomb: Use the right/left \n  button of the right corner. \n  Button mapping will be "
                u"different \n  a little depend on the device.\n  - hold or toggle to shoot",
                10, 100);
-  DrawFontText(SmallFont, u"3. Pause/Exit: Use the record \n  button of the left center. ", 10, 170);
+  DrawFontText(gSmallFont, u"3. Pause/Exit: Use the record \n  button of the left center. ", 10, 170);
   // Power up, health and super bomb: the first frame of each item's animation.
   constexpr int kIconColumns[3] = {0, 64, 192};
   for (int i = 0; i < 3; ++i) {
-    BlitKeyed(BackBuffer, 90 + 40 * i, 195, kItemSize, kItemSize, kScreenWidth, kScreenHeight, gItems,
+    BlitKeyed(gBackBuffer, 90 + 40 * i, 195, kItemSize, kItemSize, kScreenWidth, kScreenHeight, gItems,
               kIconColumns[i], 0, kItemStrip.width);
   }
-  DrawFontText(SmallFont, u"4. ITEM:\n\n   P: Power Up \n   H: Recover the health\n   S: Add Super-Bomb ", 10, 202);
-  DrawFontText(SmallFont,
+  DrawFontText(gSmallFont, u"4. ITEM:\n\n   P: Power Up \n   H: Recover the health\n   S: Add Super-Bomb ", 10, 202);
+  DrawFontText(gSmallFont,
                u"5. Game Difficulty:  the harder you \n  set the difficulty, the higher \n  you will get the score.",
                10, 275);
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

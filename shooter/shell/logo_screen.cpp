@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-std::int32_t mosaicBlock = 0;
+std::int32_t gMosaicBlock = 0;
 
 namespace {
 std::uint16_t* gLogo = nullptr;
@@ -14,18 +14,18 @@ constexpr int kFirstSkipTick = 23;
 }  // namespace
 
 void LogoScreen() {
-  if (frameCounter == 0) {
-    mosaicBlock = 20;
+  if (gFrameCounter == 0) {
+    gMosaicBlock = 20;
     gLogo = LoadScreenPicture(kLogoPicture);
   }
-  if (frameCounter == kLogoTicks || (frameCounter >= kFirstSkipTick && FireOrTap())) {
+  if (gFrameCounter == kLogoTicks || (gFrameCounter >= kFirstSkipTick && FireOrTap())) {
     ClearFireAndTap();
     SwitchScreen(StoryScreen);
     return;
   }
-  if (mosaicBlock > 1) --mosaicBlock;
-  DrawMosaic(gLogo, mosaicBlock);
-  ++frameCounter;
+  if (gMosaicBlock > 1) --gMosaicBlock;
+  DrawMosaic(gLogo, gMosaicBlock);
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

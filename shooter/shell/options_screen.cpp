@@ -16,7 +16,7 @@
 
 namespace korvane {
 
-std::int32_t optionCursor = 0;
+std::int32_t gOptionCursor = 0;
 
 namespace {
 
@@ -66,24 +66,24 @@ void DrawOptionRow(int row) {
   const DataFileRecord& data = gDataFile;
   switch (row) {
     case 0:
-      DrawFontText(SmallFont, u"Difficulty", 15, 70);
-      DrawFontText(LargeFont, ValueText(data.difficulty, {u"EASY", u"NORMAL", u"HARD"}), 145, 70);
-      DrawFontText(SmallFont, ValueText(data.difficulty, {u"Player  7", u"Player  5", u"Player  3"}), 147, 85);
+      DrawFontText(gSmallFont, u"Difficulty", 15, 70);
+      DrawFontText(gLargeFont, ValueText(data.difficulty, {u"EASY", u"NORMAL", u"HARD"}), 145, 70);
+      DrawFontText(gSmallFont, ValueText(data.difficulty, {u"Player  7", u"Player  5", u"Player  3"}), 147, 85);
       break;
     case 1:
-      DrawFontText(SmallFont, u"Sound Quality", 15, 105);
+      DrawFontText(gSmallFont, u"Sound Quality", 15, 105);
       if (data.soundQuality == kNoSound) {
-        DrawFontText(LargeFont, u"NO SOUND", 125, 105);
+        DrawFontText(gLargeFont, u"NO SOUND", 125, 105);
       } else {
-        DrawFontText(LargeFont, ValueText(data.soundQuality, {u"MEDIUM", u"HIGH"}), 145, 105);
+        DrawFontText(gLargeFont, ValueText(data.soundQuality, {u"MEDIUM", u"HIGH"}), 145, 105);
       }
       break;
     case 2:
-      DrawFontText(SmallFont, u"Graphic Effect", 15, 140);
-      DrawFontText(LargeFont, ValueText(data.graphicEffect, {u"MEDIUM", u"HIGH"}), 145, 140);
+      DrawFontText(gSmallFont, u"Graphic Effect", 15, 140);
+      DrawFontText(gLargeFont, ValueText(data.graphicEffect, {u"MEDIUM", u"HIGH"}), 145, 140);
       break;
     case kExitRow:
-      DrawFontText(SmallFont, u"           Exit Option", 15, 175);
+      DrawFontText(gSmallFont, u"           Exit Option", 15, 175);
       break;
     default:
       break;
@@ -91,39 +91,39 @@ void DrawOptionRow(int row) {
 }
 
 void OptionsScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gBackdrop = LoadScreenPicture(kBackdrop);
     gMenuStrip = LoadScreenPicture(kMenuStrip);
-    optionCursor = 0;
+    gOptionCursor = 0;
     StartSideScreenMusic();
   }
   InputState& input = gInputState;
   if (input.left || input.up) {
     input.left = input.up = 0;
-    optionCursor = std::max(optionCursor - 1, 0);
+    gOptionCursor = std::max(gOptionCursor - 1, 0);
   } else if (input.right || input.down) {
     input.right = input.down = 0;
-    optionCursor = std::min(optionCursor + 1, kRows - 1);
+    gOptionCursor = std::min(gOptionCursor + 1, kRows - 1);
   }
   const bool tap = input.stylusDown && input.stylusY > 60 && input.stylusY < 200;
-  if (frameCounter >= kFirstInputTick && (input.fire || tap)) {
-    if (tap) optionCursor = (input.stylusY - 60) / 35;
+  if (gFrameCounter >= kFirstInputTick && (input.fire || tap)) {
+    if (tap) gOptionCursor = (input.stylusY - 60) / 35;
     ClearFireAndTap();
-    if (optionCursor == kExitRow) {
+    if (gOptionCursor == kExitRow) {
       Leave();
       return;
     }
-    Change(optionCursor);
+    Change(gOptionCursor);
   }
-  std::copy_n(gBackdrop, kScreenPixels, BackBuffer);
-  BlitKeyed(BackBuffer, 0, 20, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gMenuStrip, 0,
+  std::copy_n(gBackdrop, kScreenPixels, gBackBuffer);
+  BlitKeyed(gBackBuffer, 0, 20, kScreenWidth, kMenuBandHeight, kScreenWidth, kScreenHeight, gMenuStrip, 0,
             kMenuBandPitch * kOptionsBand, kScreenWidth);
   for (int row = 0; row < kRows; ++row) {
-    if (row != optionCursor || (frameCounter / 5) % 2 == 1) DrawOptionRow(row);
+    if (row != gOptionCursor || (gFrameCounter / 5) % 2 == 1) DrawOptionRow(row);
   }
-  DrawFontText(LargeFont, u"      Tip \n\n", 10, 250);
-  DrawFontText(SmallFont, u"  If your device is slow,\n Set the sound quality or graphic\n effect low.", 5, 270);
-  ++frameCounter;
+  DrawFontText(gLargeFont, u"      Tip \n\n", 10, 250);
+  DrawFontText(gSmallFont, u"  If your device is slow,\n Set the sound quality or graphic\n effect low.", 5, 270);
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

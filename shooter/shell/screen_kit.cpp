@@ -51,11 +51,11 @@ void DrawMosaic(const std::uint16_t* picture, int block) {
   const int half = block / 2;
   for (int y = 0; y < kScreenHeight; ++y) {
     const std::uint16_t* sourceRow = picture + static_cast<std::ptrdiff_t>(block * (y / block)) * kScreenWidth;
-    std::uint16_t* row = BackBuffer + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+    std::uint16_t* row = gBackBuffer + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
     for (int x = 0; x < kScreenWidth; ++x) row[x] = sourceRow[std::min(block * ((x + half) / block), kScreenWidth - 1)];
   }
 }
 
-void DrawTypedText(const char16_t* text, int count, int x, int y) { DrawFontTextPart(SmallFont, text, count, x, y); }
+void DrawTypedText(const char16_t* text, int count, int x, int y) { DrawFontTextPart(gSmallFont, text, count, x, y); }
 
 }  // namespace korvane

@@ -41,24 +41,24 @@ int PageAt(int frame) {
 }  // namespace
 
 void StoryScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     for (int i = 0; i < 3; ++i) gPictures[i] = LoadScreenPicture(kStoryPictures[i]);
     StartMusic(kStoryMusic);
   }
-  if ((frameCounter > 4 && FireOrTap()) || frameCounter >= kStoryTicks) {
+  if ((gFrameCounter > 4 && FireOrTap()) || gFrameCounter >= kStoryTicks) {
     LeaveWithMusicStopped(TitleMenuScreen);
     return;
   }
-  textCounter = std::min(textCounter + 2, kTextCounterLimit);
-  const int page = PageAt(frameCounter);
+  gTextCounter = std::min(gTextCounter + 2, kTextCounterLimit);
+  const int page = PageAt(gFrameCounter);
   const StoryPage& layout = kPages[page];
-  if (frameCounter == layout.firstFrame) textCounter = 0;
+  if (gFrameCounter == layout.firstFrame) gTextCounter = 0;
 
-  FillBox(BackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
-  BlitKeyed(BackBuffer, 40, layout.pictureY, 160, 160, kScreenWidth, kScreenHeight, gPictures[layout.picture], 0, 0,
+  FillBox(gBackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+  BlitKeyed(gBackBuffer, 40, layout.pictureY, 160, 160, kScreenWidth, kScreenHeight, gPictures[layout.picture], 0, 0,
             160);
-  DrawTypedText(kStoryTexts[page], textCounter, layout.textX, layout.textY);
-  ++frameCounter;
+  DrawTypedText(kStoryTexts[page], gTextCounter, layout.textX, layout.textY);
+  ++gFrameCounter;
 }
 
 }  // namespace korvane

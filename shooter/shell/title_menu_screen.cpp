@@ -19,10 +19,10 @@
 
 namespace korvane {
 
-std::int32_t menuActive = 0;
-std::int32_t menuSelection = 0;
-std::int16_t directionRecord[kDirectionRecordLength] = {};
-std::int32_t directionRecordPos = 0;
+std::int32_t gMenuActive = 0;
+std::int32_t gMenuSelection = 0;
+std::int16_t gDirectionRecord[kDirectionRecordLength] = {};
+std::int32_t gDirectionRecordPos = 0;
 
 namespace {
 
@@ -46,8 +46,8 @@ std::uint16_t* gLogotype = nullptr;
 std::uint16_t* gMenuStrip = nullptr;
 
 void Record(std::int16_t direction) {
-  directionRecord[directionRecordPos] = direction;
-  if (++directionRecordPos >= kDirectionRecordLength) directionRecordPos = 0;
+  gDirectionRecord[gDirectionRecordPos] = direction;
+  if (++gDirectionRecordPos >= kDirectionRecordLength) gDirectionRecordPos = 0;
 }
 
 void TakeDirections() {
@@ -55,16 +55,16 @@ void TakeDirections() {
   if (input.left || input.up) {
     Record(input.left ? kLeft : kUp);
     input.left = input.up = 0;
-    if (menuActive) menuSelection = std::max(menuSelection - 1, 0);
+    if (gMenuActive) gMenuSelection = std::max(gMenuSelection - 1, 0);
   } else if (input.right || input.down) {
     Record(input.right ? kRight : kDown);
     input.right = input.down = 0;
-    if (menuActive) menuSelection = std::min(menuSelection + 1, kMenuItems - 1);
+    if (gMenuActive) gMenuSelection = std::min(gMenuSelection + 1, kMenuItems - 1);
   }
 }
 
 void Choose(int item) {
-  menuActive = 0;
+  gMenuActive = 0;
   StopMusic();
   gGameProgress.stageIndex = 0;
   if (item == kExitItem) {
@@ -76,41 +76,41 @@ void Choose(int item) {
   SwitchScreen(kMenuScreens[item]);
 }
 
-void DrawBackground() { std::memcpy(BackBuffer, gBackground, sizeof(BackBuffer)); }
+void DrawBackground() { std::memcpy(gBackBuffer, gBackground, sizeof(gBackBuffer)); }
 
 void DrawMenu() {
   DrawBackground();
-  BlitKeyed(BackBuffer, 0, 7, kLogoWidth, kLogoHeight, kScreenWidth, kScreenHeight, gLogotype, 0, 0, kLogoWidth);
+  BlitKeyed(gBackBuffer, 0, 7, kLogoWidth, kLogoHeight, kScreenWidth, kScreenHeight, gLogotype, 0, 0, kLogoWidth);
   for (int k = 0; k < kMenuItems; ++k) {
-    if (k == menuSelection && (frameCounter / 3) % 2 == 0) continue;  // the selection blinks
-    BlitKeyed(BackBuffer, 0, kMenuTop + kMenuBandPitch * k, kScreenWidth, kMenuBandHeight, kScreenWidth,
+    if (k == gMenuSelection && (gFrameCounter / 3) % 2 == 0) continue;  // the selection blinks
+    BlitKeyed(gBackBuffer, 0, kMenuTop + kMenuBandPitch * k, kScreenWidth, kMenuBandHeight, kScreenWidth,
               kScreenHeight, gMenuStrip, 0, kMenuBandPitch * k, kScreenWidth);
   }
-  DrawFontText(SmallFont, u"Ver 1.10", 185, 5);
+  DrawFontText(gSmallFont, u"Ver 1.10", 185, 5);
 }
 
 void DrawOpening(int f) {
   if (f <= 59) {
-    FillBox(BackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
-    BlitScaledKeyed(BackBuffer, 0, 130, kLogoWidth, kLogoHeight, gLogotype, 0, 0, 4 * f, kLogoHeight, kLogoWidth,
+    FillBox(gBackBuffer, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+    BlitScaledKeyed(gBackBuffer, 0, 130, kLogoWidth, kLogoHeight, gLogotype, 0, 0, 4 * f, kLogoHeight, kLogoWidth,
                     kKeyColor);
     return;
   }
   if (f <= 64 && f % 2 == 0) {
-    std::memset(BackBuffer, 0xFF, sizeof(BackBuffer));
+    std::memset(gBackBuffer, 0xFF, sizeof(gBackBuffer));
   } else {
     DrawBackground();
   }
   if (f <= 65) {
     const int e = 13370 - 202 * f;  // 1250 down to 240
-    BlitScaledKeyed(BackBuffer, 120 - e / 2, 150 - e / 12, e, e / 6, gLogotype, 0, 0, kLogoWidth, kLogoHeight,
+    BlitScaledKeyed(gBackBuffer, 120 - e / 2, 150 - e / 12, e, e / 6, gLogotype, 0, 0, kLogoWidth, kLogoHeight,
                     kLogoWidth, kKeyColor);
     return;
   }
   const int d = f > 72 ? 3 * f - 219 : 0;
-  BlitKeyed(BackBuffer, 0, 130 - std::min(d, 123), kLogoWidth, kLogoHeight, kScreenWidth, kScreenHeight, gLogotype, 0,
+  BlitKeyed(gBackBuffer, 0, 130 - std::min(d, 123), kLogoWidth, kLogoHeight, kScreenWidth, kScreenHeight, gLogotype, 0,
             0, kLogoWidth);
-  if ((f / 7) % 2 == 1) DrawFontText(LargeFont, u"\nPress Any Key", 25, 160);
+  if ((f / 7) % 2 == 1) DrawFontText(gLargeFont, u"\nPress Any Key", 25, 160);
 }
 
 }  // namespace
@@ -118,54 +118,54 @@ void DrawOpening(int f) {
 int CheckTitleCode() {
   for (int i = 0; i < kTitleCodeLength; ++i) {
     const int code = static_cast<int>((kPackedTitleCode >> (2 * i)) & 3u) + 1;
-    if (directionRecord[i] != code) return 0;
+    if (gDirectionRecord[i] != code) return 0;
   }
   return 1;
 }
 
 void TitleMenuScreen() {
-  if (frameCounter == 0) {
+  if (gFrameCounter == 0) {
     gBackground = LoadScreenPicture(kTitleBackground);
     gLogotype = LoadScreenPicture(kLogotype);
     gMenuStrip = LoadScreenPicture(kMenuStrip);
     DrawBackground();
-    menuSelection = 0;
-    directionRecordPos = 0;
+    gMenuSelection = 0;
+    gDirectionRecordPos = 0;
     StartMusic(kTitleMusic);
   }
   TakeDirections();
   if (CheckTitleCode()) {
     PlayEffectIfSound(kJingleChannel);
-    std::fill_n(directionRecord, kTitleCodeLength, 0);
+    std::fill_n(gDirectionRecord, kTitleCodeLength, 0);
     gGameProgress.bonusLives = kCodeBonusLives;
-    directionRecordPos = 0;
+    gDirectionRecordPos = 0;
   }
   InputState& input = gInputState;
   if (input.stylusDown) {
     input.stylusDown = 0;
-    if (!menuActive) {
-      menuActive = 1;
+    if (!gMenuActive) {
+      gMenuActive = 1;
     } else if (input.stylusY > 120 && input.stylusY < 294) {
-      menuSelection = (input.stylusY - 120) / kMenuBandPitch;
-      Choose(menuSelection);
+      gMenuSelection = (input.stylusY - 120) / kMenuBandPitch;
+      Choose(gMenuSelection);
       return;
     }
   }
   if (input.fire) {
     input.fire = 0;
-    if (!menuActive) {
-      menuActive = 1;
+    if (!gMenuActive) {
+      gMenuActive = 1;
     } else {
-      Choose(menuSelection);
+      Choose(gMenuSelection);
       return;
     }
   }
-  if (menuActive) {
+  if (gMenuActive) {
     DrawMenu();
   } else {
-    DrawOpening(frameCounter);
+    DrawOpening(gFrameCounter);
   }
-  ++frameCounter;
+  ++gFrameCounter;
 }
 
 }  // namespace korvane
