@@ -38,6 +38,9 @@ struct InputEvent {
   std::uint32_t key = 0;
   std::uint32_t modifiers = 0;
   std::u16string text;
+  // Text typed on the handheld's input panel, which sent each character with its key's
+  // down and up; text from a desktop keyboard comes with key events of its own.
+  bool withKeys = false;
 };
 
 class Backend {
@@ -76,6 +79,9 @@ class Backend {
   // The answer of the open box (IDOK, IDCANCEL, IDYES, IDNO, ...) once it is closed, which
   // also forgets the box; 0 while it is still up. WaitUntil returns early when it closes.
   virtual int MessageBoxAnswer() = 0;
+  // Takes the open box down unanswered (the program is closing); MessageBoxAnswer then
+  // gives nothing for it.
+  virtual void CloseMessageBox() = 0;
 
   // Brings the desktop window to the front (best effort).
   virtual void Raise() = 0;

@@ -117,6 +117,7 @@ std::string ParseText(std::string_view args, std::uint64_t at, std::vector<Scrip
   if (args.empty()) return "expected the text to type";
   InputEvent event = Input(Kind::Text);
   event.text = ToUtf16(args);
+  event.withKeys = true;  // as the input panel typed it
   Add(out, at, event);
   return {};
 }
