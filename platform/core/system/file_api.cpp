@@ -12,6 +12,7 @@
 #include "core/system/crt_state.h"
 #include "core/system/file_system.h"
 #include "handheld/files.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 namespace {
