@@ -1,0 +1,21 @@
+#include "shooter/world/install_world.h"
+
+#include "shooter/shell/world_links.h"
+#include "shooter/world/glow_sprites.h"
+#include "shooter/world/object_classes.h"
+#include "shooter/world/object_groups.h"
+
+namespace korvane {
+namespace {
+
+std::int32_t PlayerCraftDepth() { return gPlayerShip.z; }
+
+}  // namespace
+
+void InstallWorld() {
+  gWorldLinks.makeGlowSprites = MakeGlowSprites;
+  gWorldLinks.destroyAllObjects = DestroyAllObjects;
+  gWorldLinks.playerCraftDepth = PlayerCraftDepth;
+}
+
+}  // namespace korvane
