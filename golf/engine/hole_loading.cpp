@@ -242,7 +242,7 @@ bool HoleModel::ReadTriangles(std::span<const std::uint8_t> bytes) {
     t.material = in.ReadByte();
     t.count = 3;
     if (t.material >= materialCount_) return false;
-    for (TerrainCorner& c : t.corners) {
+    for (PolygonCorner& c : t.corners) {
       c.vertex = in.ReadUInt16();
       if (c.vertex >= vertexCount) return false;
       c.u = TextureU(vertices_[c.vertex].x);
@@ -276,7 +276,7 @@ void HoleModel::BuildTriangleData() {
   info_.clear();
   for (const TerrainTriangle& t : triangles_) {
     TriangleInfo info{70000, 70000, -70000, -70000, 0, 0, 0, 0};
-    for (const TerrainCorner& c : t.corners) {
+    for (const PolygonCorner& c : t.corners) {
       const HoleVertex& v = vertices_[c.vertex];
       if (v.x < info.minX) info.minX = v.x;
       if (v.z < info.minZ) info.minZ = v.z;

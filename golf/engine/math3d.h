@@ -52,8 +52,8 @@ int Log2OfPowerOfTwo(int n);
 // Row-major, for row vectors multiplied on the left: x' = x m0 + y m4 + z m8 + m12, and so
 // on; the translation sits in elements 12, 13, 14. Every operation multiplies on the
 // right (this = this x R), so operations apply to a point in the order they are called.
-class Matrix4 {
- public:
+struct Matrix4 {
+
   Matrix4() { SetIdentity(); }
 
   void SetIdentity();

@@ -15,7 +15,7 @@ struct HoleVertex {
 
 // A polygon corner: an index into the vertex buffer, and texture coordinates in 16.16
 // fixed point counted in texture repeats (65536 = one texture width or height).
-struct TerrainCorner {
+struct PolygonCorner {
   std::int32_t vertex;
   std::int32_t u, v;
 };
@@ -26,13 +26,13 @@ inline constexpr int kMaxPolygonCorners = 27;
 struct TerrainTriangle {
   std::int32_t material;
   std::int32_t count;  // 3
-  TerrainCorner corners[3];
+  PolygonCorner corners[3];
 };
 
 struct TerrainPolygon {
   std::int32_t material;
   std::int32_t count;
-  TerrainCorner corners[kMaxPolygonCorners];
+  PolygonCorner corners[kMaxPolygonCorners];
 };
 
 // An entry of the vertex buffer: view-space position in whole model units, the screen

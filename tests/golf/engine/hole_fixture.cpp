@@ -29,6 +29,24 @@ golfcourse::HoleRecords TinyHoleRecords() {
   return golfcourse::WriteHoleRecords(TinyHoleMesh(), {"m_green", "m_fairway", "m_SAND", "m_rough_a", "m_water", "m_rough"});
 }
 
+golfcourse::HoleRecords FlatHoleRecords(int material, bool withTree) {
+  golfcourse::HoleMesh mesh;
+  for (int z = -3000; z <= 3000; z += 3000) {
+    for (int x = -3000; x <= 3000; x += 3000) mesh.vertices.push_back({x, 0, z, 40});
+  }
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      const int a = row * 3 + col, b = a + 1, c = a + 4, e = a + 3;
+      mesh.triangles.push_back({material, {a, b, c}});
+      mesh.triangles.push_back({material, {a, c, e}});
+    }
+  }
+  mesh.tee = {0, 0, 0, 0};
+  mesh.pin = {0, 0, 1000, 0};
+  if (withTree) mesh.trees.push_back({0, 0, 500, 0});
+  return golfcourse::WriteHoleRecords(mesh);
+}
+
 void SetTinyTreeSizes(HoleModel& hole) {
   const int widths[4] = {40, 40, 40, 40}, heights[4] = {180, 180, 180, 180};
   hole.SetTreeSizes(widths, heights);

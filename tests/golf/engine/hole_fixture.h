@@ -17,6 +17,11 @@ golfcourse::HoleMesh TinyHoleMesh();
 // Materials: 0 "m_green", 1 "m_fairway", 2 "m_SAND", 3 "m_rough_a", 4 "m_water", 5 "m_rough".
 golfcourse::HoleRecords TinyHoleRecords();
 
+// A level hole 6000 units square of one ground kind (a course material index: 0 green,
+// 1 fairway, 2 sand, 3 rough, 4 water, 5 out of bounds), the pin at (0, 0, 1000), a tree
+// at (0, 0, 500) when asked for.
+golfcourse::HoleRecords FlatHoleRecords(int material, bool withTree = false);
+
 // Tree pictures 40 x 180 for every kind.
 void SetTinyTreeSizes(HoleModel& hole);
 

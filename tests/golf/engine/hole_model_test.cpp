@@ -95,7 +95,7 @@ TEST_F(HoleModelTest, ObjectsStandOnTheGround) {
   EXPECT_NEAR(drop.y, 2, 1e-4);
 
   // Texture coordinates are fixed to the ground: one repeat every 35 units.
-  const TerrainCorner& corner = hole_.triangles()[0].corners[0];
+  const PolygonCorner& corner = hole_.triangles()[0].corners[0];
   EXPECT_EQ(corner.u, static_cast<std::int32_t>((256 / 35.0 - 5.64) * 65536));
   EXPECT_EQ(corner.v, static_cast<std::int32_t>((113 / 35.0 - 24.51) * 65536));
   EXPECT_EQ(static_cast<std::int32_t>(((-256 + 256) / 35.0 - 5.64) * 65536), -369623);
