@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "golf/engine/course_scene.h"
-#include "golf/engine/round_links.h"
+#include "golf/engine/round_inputs.h"
 
 namespace teevale2 {
 
@@ -52,8 +52,8 @@ void Ball::Step(MotionState& s) {
       v.z = static_cast<float>(v.z * (speed - 0.021) / speed);
     }
     if (preview) return;
-    const double w = 0.003 * gRound.windStrength;
-    const int direction = WholeDegree(gRound.windDirection);
+    const double w = 0.003 * gInputs.windStrength;
+    const int direction = WholeDegree(gInputs.windDirection);
     v.x = static_cast<float>(v.x + SineTable[direction] * w);
     v.z = static_cast<float>(v.z + CosineTable[direction] * w);
     return;
@@ -75,12 +75,12 @@ void Ball::Step(MotionState& s) {
 float Ball::RollSpeed() const {
   const double mu1 = friction[kFairway];
   const float root = static_cast<float>(
-      std::sqrt(2.0 * gRound.club.carry * 1.3 * powerWhole * 0.02 * scene_.yardScale * mu1 * kGravity));
+      std::sqrt(2.0 * gInputs.club.carry * 1.3 * powerWhole * 0.02 * scene_.yardScale * mu1 * kGravity));
   return static_cast<float>(root + mu1 * 1.3 * kGravity * 0.13 * 21.0);
 }
 
 float Ball::PuttSpeed() const {
-  return static_cast<float>(std::sqrt(gRound.club.carry * 2.0 * 1.3 * scene_.yardScale * friction[kGreen] * kGravity));
+  return static_cast<float>(std::sqrt(gInputs.club.carry * 2.0 * 1.3 * scene_.yardScale * friction[kGreen] * kGravity));
 }
 
 int Ball::Collide(MotionState& s) {
@@ -106,9 +106,9 @@ int Ball::Collide(MotionState& s) {
     if (v.y < 0.0781) {
       // The run after landing: backspin on the short irons and wedges checks or draws it.
       double p = 1.0;
-      const int group = gRound.clubGroup, index = gRound.clubIndex;
-      if (gRound.spin == 1 && ((group == 1 && index >= 2) || group == 2)) p = 0.24;
-      if (gRound.spin == 2 && ((group == 1 && index >= 5) || group == 2)) p = -0.71;
+      const int group = gInputs.clubGroup, index = gInputs.clubIndex;
+      if (gInputs.spin == 1 && ((group == 1 && index >= 2) || group == 2)) p = 0.24;
+      if (gInputs.spin == 2 && ((group == 1 && index >= 5) || group == 2)) p = -0.71;
       const float r = RollSpeed();
       const float h = Horizontal(firstLanding.velocity);
       v.x = h > 0 ? static_cast<float>(firstLanding.velocity.x * r * p / h) : 0;
@@ -135,7 +135,7 @@ int Ball::Collide(MotionState& s) {
     if (!preview && !lipped) {
       const float dx = scene_.pin.position.x - s.position.x, dz = scene_.pin.position.z - s.position.z;
       const float R = static_cast<float>(
-          std::sqrt(2.0 * gRound.club.carry * 1.3 * scene_.yardScale * friction[kGreen] * kGravity));
+          std::sqrt(2.0 * gInputs.club.carry * 1.3 * scene_.yardScale * friction[kGreen] * kGravity));
       float q = R > 0 ? static_cast<float>(Horizontal(v) / (R * 0.24 * 2.1 * 3.1)) : 1.0f;
       if (!(q < 1.0f)) q = 1.0f;
       const float cup = static_cast<float>(0.6 - 0.6 * 0.4 * q);
@@ -192,12 +192,12 @@ void Ball::Trees(MotionState& s, float ground) {
 
 void Ball::Launch(MotionState& s) {
   HoleModel& hole = scene_.hole;
-  const int direction = WholeDegree(static_cast<double>(TruncateToInt(s.angles.y)) + gRound.aimOffset);
-  const int launch = gRound.club.launch;
-  const double carry = gRound.club.carry;
+  const int direction = WholeDegree(static_cast<double>(TruncateToInt(s.angles.y)) + gInputs.aimOffset);
+  const int launch = gInputs.club.launch;
+  const double carry = gInputs.club.carry;
   const TerrainKind lie = hole.TerrainAt(TruncateToInt(s.position.x), TruncateToInt(s.position.z));
   double lieFactor = 1.0;
-  const int group = gRound.clubGroup, index = gRound.clubIndex;
+  const int group = gInputs.clubGroup, index = gInputs.clubIndex;
   if (lie == kRough) {
     if (group == 0) lieFactor = 0.7;
     else if (group == 1 && index <= 1) lieFactor = 0.8;
@@ -226,7 +226,7 @@ void Ball::Launch(MotionState& s) {
 void Ball::Shoot(MotionState& s) {
   Launch(s);
   sideCurve = 0;
-  double p = gRound.power > 0 ? gRound.power : 0;
+  double p = gInputs.power > 0 ? gInputs.power : 0;
   if (p > 1.21) p = 1.21 - (p - 1.21) * 0.71;
   const float power = static_cast<float>(p);
   const float root = std::sqrt(power > 0 ? power : 0);
@@ -235,10 +235,10 @@ void Ball::Shoot(MotionState& s) {
   s.velocity.z *= root;
   powerWhole = TruncateToInt(power);
   const TerrainKind lie = scene_.hole.TerrainAt(TruncateToInt(s.position.x), TruncateToInt(s.position.z));
-  if (gRound.club.launch > 0.7) {
-    const double amplifier = std::max(1.0, (gRound.power - 1) * 3.0 + 1);
-    sideCurve = static_cast<float>(0.0037 * gRound.accuracy * amplifier);
-    const double t = gRound.accuracy * amplifier;
+  if (gInputs.club.launch > 0.7) {
+    const double amplifier = std::max(1.0, (gInputs.power - 1) * 3.0 + 1);
+    sideCurve = static_cast<float>(0.0037 * gInputs.accuracy * amplifier);
+    const double t = gInputs.accuracy * amplifier;
     if (t > 0.3) {
       // A mistimed swing flies low and runs.
       const double c = std::min(t - 0.3, 1.03);
@@ -247,13 +247,13 @@ void Ball::Shoot(MotionState& s) {
       s.velocity.z = static_cast<float>(s.velocity.z * (1 + 0.32 * c));
     }
   } else {
-    const double amplifier = std::max(1.0, (gRound.power - 1) * 1.4 + 1);
-    const double turn = gRound.accuracy * 21.0 * amplifier;
-    const int direction = WholeDegree(TruncateToInt(s.angles.y + gRound.aimOffset - turn));
+    const double amplifier = std::max(1.0, (gInputs.power - 1) * 1.4 + 1);
+    const double turn = gInputs.accuracy * 21.0 * amplifier;
+    const int direction = WholeDegree(TruncateToInt(s.angles.y + gInputs.aimOffset - turn));
     const float v = PuttSpeed() * root;
     s.velocity = {v * SineTable[direction], 0, v * CosineTable[direction]};
   }
-  if (playCue) playCue(lie == kWater ? 1 : gRound.clubGroup == 0 ? 7 : gRound.clubGroup == 3 ? 3 : 8);
+  if (playCue) playCue(lie == kWater ? 1 : gInputs.clubGroup == 0 ? 7 : gInputs.clubGroup == 3 ? 3 : 8);
   shotStart = s;
   // The pre-run: the same flight, wind and trees, up to the first contact with the ground.
   predictedLanding = s;

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "golf/engine/round_links.h"
+#include "golf/engine/round_inputs.h"
 
 namespace teevale2 {
 
-RoundLinks gRound;
+RoundInputs gInputs;
 
 CourseScene::CourseScene() = default;
 
 bool CourseScene::LoadHole(int index) {
-  const bool practiceGreen = gRound.gameMode == 1 && gRound.practiceKind == 1;
+  const bool practiceGreen = gInputs.gameMode == 1 && gInputs.practiceKind == 1;
   const int resource = practiceGreen ? index + 18 : index;
-  par = gRound.course.par;
-  yards = gRound.course.yards;
+  par = gInputs.course.par;
+  yards = gInputs.course.yards;
   pin = tee = MotionState{};
-  if (index < 0 || index > 17 || !hole.Load(gRound.course.module, resource)) return false;
+  if (index < 0 || index > 17 || !hole.Load(gInputs.course.module, resource)) return false;
   hole.BuildTriangleData();
   pin.position = hole.GetPin();
   tee.position = hole.GetTee();

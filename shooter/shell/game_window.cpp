@@ -45,7 +45,7 @@ void TakeStylusPoint(LPARAM lParam) {
   const std::int64_t y = GET_Y_LPARAM(lParam);
   const PlayView& view = gPlayView;
   if (view.focal != 0) {
-    const std::int64_t depth = PlayerCraftDepth();
+    const std::int64_t depth = gWorldLinks.playerCraftDepth();
     gInputState.targetX = static_cast<std::int32_t>(view.vanishX + (x - view.vanishX) * depth / view.focal);
     gInputState.targetY = static_cast<std::int32_t>(view.vanishY + (y - view.vanishY) * depth / view.focal);
   } else {
@@ -109,7 +109,7 @@ void SetUpGame(HWND /*window*/, HINSTANCE instance) {
   GetSystemTime(&now);
   handheld::crt::srand(static_cast<unsigned>((now.wMinute + 1) * (now.wSecond + 1) * (now.wMilliseconds + 1)));
   SetUpFonts(instance);
-  MakeGlowSprites();
+  gWorldLinks.makeGlowSprites();
   FillSineCosineTable();
   EnsureDataFile(gDataFile, kDataFilePath);
   ReadDataFile(gDataFile, kDataFilePath);
@@ -172,13 +172,13 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 void ShutDownGame() {
   StopMusic();
-  DestroyAllObjects();
+  gWorldLinks.destroyAllObjects();
   FreePictureBuffers();
 }
 
 void QuitToTitle() {
   gPlayView.status = kPlaying;
-  DestroyAllObjects();
+  gWorldLinks.destroyAllObjects();
   StopMusic();
   ResetScore();
   SwitchScreen(gScreenLinks.titleMenu);

@@ -19,11 +19,15 @@ extern std::int32_t gStageScriptCursor;
 
 // The screens the shell itself leads to: the first one, the one during which the Start
 // key asks whether to give up the game (null: none), and the title menu it then returns
-// to.
+// to; then the screens that play leads to when a game or a mission ends (null: the title
+// menu stands in).
 struct ScreenLinks {
   ScreenFunction first;
   ScreenFunction play;
   ScreenFunction titleMenu;
+  ScreenFunction hallOfFame = nullptr;
+  ScreenFunction briefing = nullptr;
+  ScreenFunction ending = nullptr;
 };
 extern ScreenLinks gScreenLinks;
 

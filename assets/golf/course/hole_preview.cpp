@@ -10,7 +10,7 @@
 
 #include "assets/golf/course/course_builder.h"
 #include "assets/golf/course/course_pictures.h"
-#include "assets/golf/course/txr_picture.h"
+#include "toolkit/image/txr_writer.h"
 #include "golf/engine/golf_camera.h"
 #include "golf/engine/hole_model.h"
 #include "golf/engine/software_renderer.h"
@@ -32,6 +32,10 @@ struct OwnedTexture {
   Texture texture;
 };
 
+std::vector<std::uint8_t> Txr(const toolkit::RgbaImage& image) {
+  return toolkit::EncodeTxr(toolkit::MakeTxr(image, 0, 0));
+}
+
 toolkit::Rgba FromRgb555(std::uint16_t c) {
   auto widen = [](int v) { return static_cast<std::uint8_t>(v << 3 | v >> 2); };
   return {widen(c >> 10 & 31), widen(c >> 5 & 31), widen(c & 31), 255};
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
     static OwnedTexture textures[6];
     for (int g = 0; g < 6; ++g) {
       OwnedTexture& t = textures[g];
-      t.bytes = TxrFromRgba(DrawTerrainTexture(static_cast<Ground>(g)));
+      t.bytes = Txr(DrawTerrainTexture(static_cast<Ground>(g)));
       for (int i = 0; i < 256; ++i) t.palette[i] = Le16(t.bytes, 20 + 2 * i);
       t.texture = {32, 32, 5, 32, t.palette, t.bytes.data() + 532};
     }
@@ -81,7 +85,7 @@ int main(int argc, char** argv) {
         for (int y = 0; y < 320; ++y) {
           for (int x = 0; x < 240; ++x) {
             const toolkit::Rgb c = y < kSkyHeight ? sky.at(x, y).rgb() : GroundColor(Ground::kFairway);
-            pixels[static_cast<std::size_t>(y * 240 + x)] = ToRgb555(c);
+            pixels[static_cast<std::size_t>(y * 240 + x)] = toolkit::ToRgb555(c);
           }
         }
         SoftwareRenderer renderer;

@@ -8,7 +8,8 @@
 
 #include "assets/golf/course/course_builder.h"
 #include "assets/golf/course/course_pictures.h"
-#include "assets/golf/course/txr_picture.h"
+#include "assets/golf/course/scene_pictures.h"
+#include "toolkit/image/txr_writer.h"
 #include "toolkit/io/files.h"
 
 namespace {
@@ -16,6 +17,13 @@ namespace {
 std::string ReadText(const std::filesystem::path& file) {
   const std::vector<std::uint8_t> bytes = toolkit::ReadFileBytes(file);
   return {bytes.begin(), bytes.end()};
+}
+
+// A picture record with a palette of its own.
+std::vector<std::uint8_t> Txr(const toolkit::RgbaImage& image, int x = 0, int y = 0, bool dither = false) {
+  toolkit::TxrOptions options;
+  options.dither = dither;
+  return toolkit::EncodeTxr(toolkit::MakeTxr(image, x, y, options));
 }
 
 std::string Numbered(const char* format, int n) {
@@ -54,7 +62,7 @@ int main(int argc, char** argv) {
       for (const MeshObject& t : mesh.trees) trees.push_back({static_cast<double>(t.x), static_cast<double>(t.z)});
       // The mesh's bounds are its outer grid lines, which round the design's bounds.
       toolkit::WriteFileIfChanged(out / Numbered("thumbnail%02d.txr", index + 1),
-                                  TxrFromRgba(DrawThumbnail(design, trees, mesh.vertices.front().x, mesh.vertices.front().z,
+                                  Txr(DrawThumbnail(design, trees, mesh.vertices.front().x, mesh.vertices.front().z,
                                                             mesh.vertices.back().x, mesh.vertices.back().z)));
       std::cout << Numbered("hole %2d: ", index + 1) << "par " << design.par << ", " << yards.back() << " yards, "
                 << mesh.vertices.size() << " vertices, " << mesh.triangles.size() << " triangles, " << mesh.trees.size()
@@ -67,13 +75,20 @@ int main(int argc, char** argv) {
     }
     toolkit::WriteFileIfChanged(out / "course_descriptor.bin",
                                 WriteCourseDescriptor(course.name, 0, par, yards, course.description));
-    toolkit::WriteFileIfChanged(out / "sky.txr", TxrFromRgba(DrawSky(), 0, 0, true));
-    toolkit::WriteFileIfChanged(out / "course_picture.txr", TxrFromRgba(DrawCoursePicture(), 11, 36, true));
-    toolkit::WriteFileIfChanged(out / "course_title.txr", TxrFromRgba(DrawCourseTitle(course.name), 12, 6));
+    toolkit::WriteFileIfChanged(out / "sky.txr", Txr(DrawSky(), 0, 0, true));
+    toolkit::WriteFileIfChanged(out / "course_picture.txr", Txr(DrawCoursePicture(), 11, 36, true));
+    toolkit::WriteFileIfChanged(out / "course_title.txr", Txr(DrawCourseTitle(course.name), 12, 6));
+    // The pictures the scene takes from the picture pack, with their list for the pack.
+    std::string list = "# The course's terrain textures and scene pictures, for the picture pack.\n";
     for (int g = 0; g < 6; ++g) {
-      const Ground ground = static_cast<Ground>(g);
-      toolkit::WriteFileIfChanged(out / (kMaterialNames[static_cast<std::size_t>(g)] + ".txr"),
-                                  TxrFromRgba(DrawTerrainTexture(ground)));
+      const std::string name = kMaterialNames[static_cast<std::size_t>(g)] + ".txr";
+      toolkit::WriteFileIfChanged(out / name, Txr(DrawTerrainTexture(static_cast<Ground>(g))));
+      list += name + "\n";
     }
+    for (const ScenePicture& p : DrawScenePictures()) {
+      toolkit::WriteFileIfChanged(out / p.name, Txr(p.image, p.x, p.y));
+      list += p.name + "\n";
+    }
+    toolkit::WriteFileIfChanged(out / "course_pictures.list", list);
   });
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "golf/engine/course_scene.h"
-#include "golf/engine/round_links.h"
+#include "golf/engine/round_inputs.h"
 #include "tests/golf/engine/hole_fixture.h"
 
 namespace teevale2 {
@@ -18,7 +18,7 @@ class BallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BuildSinCosTables();
-    gRound = RoundLinks{};
+    gInputs = RoundInputs{};
     testing::SetTinyTreeSizes(scene_.hole);
     Use(1);
     ball_.playCue = [this](int cue) { cues_.push_back(cue); };
@@ -29,9 +29,9 @@ class BallTest : public ::testing::Test {
     scene_.pin.position = scene_.hole.GetPin();
   }
   void Club(int group, int index, int launch, int carry) {
-    gRound.clubGroup = group;
-    gRound.clubIndex = index;
-    gRound.club = {launch, carry};
+    gInputs.clubGroup = group;
+    gInputs.clubIndex = index;
+    gInputs.club = {launch, carry};
   }
   // Fires from the ball's place and runs until it stops; the ticks it took.
   int Play(int tickLimit = 5000) {
@@ -45,6 +45,10 @@ class BallTest : public ::testing::Test {
     return ticks;
   }
 
+  // The angle tables come first: the ball's friction is read from them.
+  struct Tables {
+    Tables() { BuildSinCosTables(); }
+  } tables_;
   CourseScene scene_;
   Ball ball_{scene_};
   std::vector<int> cues_;
@@ -93,15 +97,15 @@ TEST_F(BallTest, WaterAndSandStopTheRunAtOnce) {
 
 TEST_F(BallTest, PowerAboveFullIsDamped) {
   Club(1, 0, 41, 210);
-  gRound.power = 1.5f;
+  gInputs.power = 1.5f;
   MotionState full = ball_.motion;
   ball_.Shoot(full);
   EXPECT_EQ(ball_.powerWhole, 1);
-  gRound.power = 1;
+  gInputs.power = 1;
   MotionState normal = ball_.motion;
   ball_.Shoot(normal);
   EXPECT_NEAR(full.velocity.y / normal.velocity.y, std::sqrt(1.21 - 0.29 * 0.71), 1e-5);
-  gRound.power = 0.9f;
+  gInputs.power = 0.9f;
   MotionState soft = ball_.motion;
   ball_.Shoot(soft);
   EXPECT_EQ(ball_.powerWhole, 0);
@@ -125,7 +129,7 @@ TEST_F(BallTest, AShotStraightUpTheHoleHasNoSidewaysSpeed) {
 TEST_F(BallTest, APuttTurnsWithTheAccuracy) {
   Use(0);
   Club(3, 0, 0, 30);
-  gRound.accuracy = 0.5f;
+  gInputs.accuracy = 0.5f;
   ball_.motion.angles.y = 100;
   MotionState s = ball_.motion;
   ball_.Shoot(s);
@@ -190,8 +194,8 @@ TEST_F(BallTest, AFastPuttLipsOutOnce) {
 
 TEST_F(BallTest, PreviewFeelsNoWindNoSlopeNoTreesNoCup) {
   Use(1, true);
-  gRound.windStrength = 1;
-  gRound.windDirection = 90;
+  gInputs.windStrength = 1;
+  gInputs.windDirection = 90;
   ball_.preview = 1;
   ball_.inAir = 1;
   ball_.touchedGround = 0;
@@ -240,11 +244,11 @@ TEST_F(BallTest, EveryShotOnALevelFairwayComesToRest) {
       for (float accuracy : {-1.0f, -0.2f, 0.0f, 0.5f, 1.0f}) {
         for (int spin : {0, 1, 2}) {
           Club(club.group, club.index, club.launch, club.carry);
-          gRound.power = power;
-          gRound.accuracy = accuracy;
-          gRound.spin = spin;
-          gRound.windStrength = 1;
-          gRound.windDirection = 200;
+          gInputs.power = power;
+          gInputs.accuracy = accuracy;
+          gInputs.spin = spin;
+          gInputs.windStrength = 1;
+          gInputs.windDirection = 200;
           ball_.motion = MotionState{};
           ball_.motion.position = {0, 0, -2000};
           const int ticks = Play(3000);

@@ -4,31 +4,33 @@
 #include <cmath>
 #include <cstring>
 
-#include "assets/golf/course/course_resources.h"
 #include "golf/engine/ball.h"
 #include "golf/engine/course_scene.h"
-#include "golf/engine/round_links.h"
+#include "golf/engine/round_inputs.h"
 #include "support/bundled_resources.h"
 
 namespace teevale2 {
+
+extern const handheld::ResourceTable kResources;
+
 namespace {
 
 class CourseHolesTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     BuildSinCosTables();
-    gRound = RoundLinks{};
-    module_ = handheld::ModuleHandle(kCourseResources);
+    gInputs = RoundInputs{};
+    module_ = handheld::ProgramInstance();
     HRSRC found = FindResourceW(module_, MAKEINTRESOURCE(2301), u"FILE");
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(SizeofResource(module_, found), 852u);
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module_, found)));
     std::memcpy(par_, bytes + 68, sizeof par_);
     std::memcpy(yards_, bytes + 140, sizeof yards_);
-    gRound.course = {module_, par_, yards_, nullptr};
+    gInputs.course = {module_, par_, yards_, nullptr};
   }
 
-  handheld::testing::HeadlessDevice device_;
+  handheld::testing::HeadlessDevice device_{handheld::testing::WithResources(kResources)};
   HMODULE module_ = nullptr;
   std::int32_t par_[18] = {};
   std::int32_t yards_[18] = {};
@@ -37,8 +39,8 @@ class CourseHolesTest : public ::testing::TestWithParam<int> {
 TEST_P(CourseHolesTest, LoadsWithEverythingOnTheGround) {
   const int index = GetParam();
   if (index == 18) {
-    gRound.gameMode = 1;
-    gRound.practiceKind = 1;
+    gInputs.gameMode = 1;
+    gInputs.practiceKind = 1;
   }
   CourseScene scene;
   ASSERT_TRUE(scene.LoadHole(index == 18 ? 0 : index));
@@ -78,8 +80,8 @@ TEST_P(CourseHolesTest, ABallPlaysFromTheTeeToRest) {
   ball.motion.position = scene.tee.position;
   ball.AimAt(scene.pin.position.x, 0, scene.pin.position.z);
   // The driver, or an iron on the short holes.
-  gRound.clubGroup = par_[index] == 3 ? 1 : 0;
-  gRound.club = par_[index] == 3 ? ClubChoice{47, 170} : ClubChoice{37, 240};
+  gInputs.clubGroup = par_[index] == 3 ? 1 : 0;
+  gInputs.club = par_[index] == 3 ? ClubChoice{47, 170} : ClubChoice{37, 240};
   ball.Shoot(ball.motion);
   ball.state = kBallMoving;
   int ticks = 0;
@@ -96,24 +98,24 @@ TEST_P(CourseHolesTest, ABallPlaysFromTheTeeToRest) {
 INSTANTIATE_TEST_SUITE_P(Holes, CourseHolesTest, ::testing::Range(0, 19));
 
 TEST(PracticeGreen, AGoodPuttDrops) {
-  handheld::testing::HeadlessDevice device;
+  handheld::testing::HeadlessDevice device{handheld::testing::WithResources(kResources)};
   BuildSinCosTables();
-  gRound = RoundLinks{};
-  gRound.course.module = handheld::ModuleHandle(kCourseResources);
-  gRound.gameMode = 1;
-  gRound.practiceKind = 1;
+  gInputs = RoundInputs{};
+  gInputs.course.module = handheld::ProgramInstance();
+  gInputs.gameMode = 1;
+  gInputs.practiceKind = 1;
   CourseScene scene;
   ASSERT_TRUE(scene.LoadHole(0));
   Ball ball(scene);
-  gRound.clubGroup = 3;
-  gRound.club = {0, 30};
+  gInputs.clubGroup = 3;
+  gInputs.club = {0, 30};
   // Try powers until one drops: a putt of the right strength at the hole is holed.
   bool holed = false;
   for (float power = 0.2f; power < 1.3f && !holed; power += 0.02f) {
     ball.motion = MotionState{};
     ball.motion.position = scene.tee.position;
     ball.AimAt(scene.pin.position.x, 0, scene.pin.position.z);
-    gRound.power = power;
+    gInputs.power = power;
     ball.Shoot(ball.motion);
     ball.state = kBallMoving;
     for (int t = 0; t < 3000 && ball.state == kBallMoving; ++t) ball.Tick();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system/file_system.h"
 #include "support/headless_device.h"
 
 namespace korvane {
@@ -204,6 +206,18 @@ TEST_F(DataFileTest, AMissingFileLeavesTheRecordAsItWas) {
   ReadDataFile(read, kDataFilePath);
   EXPECT_EQ(read.entries[4].score, 31337);
   EXPECT_FALSE(std::filesystem::exists(FilePath()));
+}
+
+TEST_F(DataFileTest, AFileThatCannotBeWrittenIsStillRead) {
+  DataFileRecord record = Defaults();
+  record.entries[0].score = 424242;
+  WriteDataFile(record, kDataFilePath);
+  // Nothing can be written any more, as in a read-only folder: the scores still load.
+  device().files().faults().Inject(handheld::FileStep::Create, EROFS);
+  DataFileRecord read = Defaults();
+  ReadDataFile(read, kDataFilePath);
+  EXPECT_EQ(read.entries[0].score, 424242);
+  EXPECT_TRUE(device().log().Details("file").back().starts_with("write")) << "reading is no failed save";
 }
 
 }  // namespace
