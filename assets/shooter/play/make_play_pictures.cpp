@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     const korvane_play::Output out{dir};
     korvane_play::MakeCommonPictures(out);
     korvane_play::MakeCraftPictures(out);
+    korvane_play::MakeEnemySheets(out);
     toolkit::WriteFileIfChanged(dir / "play_pictures.stamp", std::string_view("drawn\n"));
   });
 }

@@ -41,6 +41,11 @@ constexpr PlayPicture kPlayPictures[] = {
     // The three craft and their shots.
     {561, 648, 90, 72, true}, {562, 612, 88, 68, true}, {563, 612, 88, 68, true}, {570, 216, 36, 36, true},
     {566, 168, 28, 28, true},
+    // Enemy sheets; the heights keep each frame in its box's proportions.
+    {545, 80, 25, 20, true}, {541, 80, 30, 20, true}, {552, 80, 20, 20, true}, {548, 40, 20, 20, true},
+    {549, 40, 22, 20, true}, {550, 40, 24, 20, true}, {551, 40, 24, 20, true}, {547, 40, 20, 20, true},
+    {558, 40, 23, 20, true}, {536, 76, 25, 19, true}, {537, 264, 42, 44, true}, {538, 216, 32, 36, true},
+    {539, 168, 28, 28, true},
 };
 
 // The "GIF" resources the game names, with the size it decodes each at.
