@@ -15,33 +15,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr Rgb kBlack{28, 26, 34};
 
-// A solid of revolution about z from (z, radius) pairs, n-sided.
-void Spindle(Model& m, std::initializer_list<std::pair<double, double>> profile, int n, Rgb color, Rgb cap,
-             double capGlow = 0, double cx = 0, double cy = 0) {
-  std::vector<Ring> rings;
-  for (const auto& [z, r] : profile) rings.push_back({z, Section(n, r, r, cx, cy)});
-  m.Loft(rings, color, cap, capGlow);
-}
-
-void Ball(Model& m, double r, Rgb color, Vec3 at = {}, int n = 10) {
-  std::vector<Ring> rings;
-  for (int k = 0; k <= 6; ++k) {
-    const double a = -kPi / 2 + k * kPi / 6;
-    const double rr = std::max(0.01, r * std::cos(a));
-    rings.push_back({at.z + r * std::sin(a), Section(n, rr, rr, at.x, at.y)});
-  }
-  m.Loft(rings, color, color);
-}
-
-// A flat blade from radius r0 to r1 along angle `degrees` (0 = right, 90 = up), `chord`
-// deep in z, leaning back by `sweep` at its tip.
-void Blade(Model& m, double degrees, double r0, double r1, double chord, double sweep, Rgb color) {
-  Model part;
-  part.Plate({{r0, 0, chord / 2}, {r1, 0, chord / 4 - sweep}, {r1, 0, -chord / 4 - sweep}, {r0, 0, -chord / 2}}, 0.08,
-             color);
-  m.Append(part, 0, 0, degrees);
-}
-
 Model Arrowhead(int frame) {
   const Rgb hull{232, 112, 40};
   Model m;
@@ -240,20 +213,7 @@ void Blade6(cairo_t* cr, int frame) {
   cairo_pattern_destroy(core);
 }
 
-struct EnemySheet {
-  const char* name;
-  int frames;
-  int width;
-  int height;
-  double boxAspect;  // the box's width over its height
-  Model (*model)(int frame);
-  double spinPerFrame;   // degrees about the line of sight
-  double rollSwing;      // degrees of a gentle rock from side to side over the cycle
-  double scale;
-  double elevation;  // degrees the viewer looks down on it
-};
-
-constexpr EnemySheet kModelSheets[] = {
+constexpr ModelSheet kModelSheets[] = {
     {"enemy_arrowhead", 4, 20, 25, 54.0 / 68, Arrowhead, 0, 9, 0.92, 10},
     {"enemy_xwing", 4, 20, 30, 80.0 / 120, XWing, 22.5, 0, 0.8, 10},
     {"enemy_drone", 4, 20, 20, 1, Drone, 30, 0, 0.78, 10},
@@ -270,13 +230,7 @@ constexpr EnemySheet kModelSheets[] = {
 }  // namespace
 
 void MakeEnemySheets(const Output& out) {
-  for (const EnemySheet& s : kModelSheets) {
-    const Camera camera{.distance = 8, .elevation = s.elevation, .scale = s.scale, .squash = s.boxAspect};
-    WriteKeyed(out, s.name, ModelStrip(s.width, s.height, s.frames, s.model, [&s](int f) {
-                 const double swing = s.rollSwing * std::sin(f * 2 * kPi / s.frames);
-                 return Pose{.yaw = 180, .roll = swing, .spin = s.spinPerFrame * f};
-               }, camera));
-  }
+  for (const ModelSheet& s : kModelSheets) WriteModelSheet(out, s);
   const RockLook rock{.dark = {70, 58, 50}, .light = {176, 150, 122}, .craters = 0.45, .lumpiness = 0.16, .seed = 537};
   WriteKeyed(out, "rammer_rock", Strip(44, 42, 6, [&](int f) { return RockFrame(44, 42, rock, f * 60.0); }));
   WriteKeyed(out, "rammer_blade", Strip(28, 28, 6, [](int f) {

@@ -5,6 +5,47 @@
 
 namespace korvane_play {
 
+void Spindle(Model& m, std::initializer_list<std::pair<double, double>> profile, int n, Rgb color, Rgb cap,
+             double capGlow, double cx, double cy) {
+  std::vector<Ring> rings;
+  for (const auto& [z, r] : profile) rings.push_back({z, Section(n, r, r, cx, cy)});
+  m.Loft(rings, color, cap, capGlow);
+}
+
+void Ball(Model& m, double r, Rgb color, Vec3 at, int n) {
+  std::vector<Ring> rings;
+  for (int k = 0; k <= 6; ++k) {
+    const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 6;
+    const double rr = std::max(0.01, r * std::cos(a));
+    rings.push_back({at.z + r * std::sin(a), Section(n, rr, rr, at.x, at.y)});
+  }
+  m.Loft(rings, color, color);
+}
+
+void Blade(Model& m, double degrees, double r0, double r1, double chord, double sweep, Rgb color) {
+  Model part;
+  part.Plate({{r0, 0, chord / 2}, {r1, 0, chord / 4 - sweep}, {r1, 0, -chord / 4 - sweep}, {r0, 0, -chord / 2}}, 0.08,
+             color);
+  m.Append(part, 0, 0, degrees);
+}
+
+void Greebles(Model& m, std::uint32_t seed, int count, Vec3 low, Vec3 high, std::initializer_list<Rgb> colors,
+              double lampShare, Rgb lamp, int frame) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{rng.Uniform(low.x, high.x), rng.Uniform(low.y, high.y), rng.Uniform(low.z, high.z)};
+    const Vec3 size{rng.Uniform(0.04, 0.16), rng.Uniform(0.04, 0.12), rng.Uniform(0.04, 0.16)};
+    const Rgb color = colors.begin()[rng.Below(static_cast<int>(colors.size()))];
+    const bool isLamp = rng.Uniform(0, 1) < lampShare;
+    const bool lit = (rng.Below(2) + frame) % 2 == 0;
+    if (isLamp) {
+      m.Box(at, {0.06, 0.06, 0.06}, lit ? lamp : Scale(lamp, 0.45), lit ? 1.0 : 0.5);
+    } else {
+      m.Box(at, size, color);
+    }
+  }
+}
+
 RgbaImage ModelStrip(int w, int h, int count, const std::function<Model(int)>& model,
                      const std::function<Pose(int)>& pose, const Camera& camera) {
   return Strip(w, h, count, [&](int i) {
@@ -12,6 +53,15 @@ RgbaImage ModelStrip(int w, int h, int count, const std::function<Model(int)>& m
     const Pose p = pose(i);
     return DrawFrame(w, h, [&](cairo_t* cr) { RenderModel(cr, m, p, camera); }, &kSpriteOutline);
   });
+}
+
+void WriteModelSheet(const Output& out, const ModelSheet& s) {
+  const Camera camera{
+      .distance = 8, .elevation = s.elevation, .scale = s.scale, .squash = s.boxAspect, .edge = s.edge};
+  WriteKeyed(out, s.name, ModelStrip(s.width, s.height, s.frames, s.model, [&s](int f) {
+               const double swing = s.sway * std::sin(f * 2 * std::numbers::pi / s.frames);
+               return Pose{.yaw = s.yaw, .roll = swing, .spin = s.spinPerFrame * f};
+             }, camera));
 }
 
 RgbaImage RockFrame(int w, int h, const RockLook& look, double turn) {
