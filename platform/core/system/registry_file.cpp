@@ -253,33 +253,45 @@ RegistryKey& RegistryData::CreateKey(std::u16string_view path, bool* created) {
   return it->second;
 }
 
-std::optional<RegistryData> RegistryData::Parse(std::string_view text) {
+std::optional<std::u16string> RegistryData::ParseKeyLine(std::string_view line) {
+  if (line.size() < 3 || line.back() != ']') return std::nullopt;
+  std::string_view inside = line.substr(1, line.size() - 2);
+  auto decodedPath = DecodeUtf8Exactly(inside);
+  if (!decodedPath) return std::nullopt;
+  std::u16string path = std::move(*decodedPath);
+  std::size_t slash = path.find(u'\\');
+  std::u16string_view root = std::u16string_view(path).substr(0, slash);
+  if (!IsRoot(root)) return std::nullopt;
+  std::u16string_view rest = slash == std::u16string::npos ? std::u16string_view() : std::u16string_view(path).substr(slash + 1);
+  if (slash != std::u16string::npos && (rest.empty() || rest.back() == u'\\')) return std::nullopt;
+  auto checked = JoinPath(root, rest);
+  if (!checked || *checked != path) return std::nullopt;
+  return path;
+}
+
+std::optional<RegistryData> RegistryData::Parse(std::string_view text, std::size_t* skipped) {
+  if (skipped != nullptr) *skipped = 0;
   if (text.size() > kMaxFileBytes) return std::nullopt;
   RegistryData data;
   RegistryKey* current = nullptr;
   LineReader lines(text);
   std::string_view line;
+  auto skip = [&] {
+    if (skipped != nullptr) ++*skipped;
+  };
   while (lines.Next(line)) {
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
-      if (line.size() < 3 || line.back() != ']') return std::nullopt;
-      std::string_view inside = line.substr(1, line.size() - 2);
-      auto decodedPath = DecodeUtf8Exactly(inside);
-      if (!decodedPath) return std::nullopt;
-      std::u16string path = std::move(*decodedPath);
-      std::size_t slash = path.find(u'\\');
-      std::u16string_view root = std::u16string_view(path).substr(0, slash);
-      if (!IsRoot(root)) return std::nullopt;
-      std::u16string_view rest = slash == std::u16string::npos ? std::u16string_view() : std::u16string_view(path).substr(slash + 1);
-      if (slash != std::u16string::npos && (rest.empty() || rest.back() == u'\\')) return std::nullopt;
-      auto checked = JoinPath(root, rest);
-      if (!checked || *checked != path) return std::nullopt;
-      current = &data.CreateKey(path, nullptr);
+      auto path = ParseKeyLine(line);
+      current = path ? &data.CreateKey(*path, nullptr) : nullptr;
+      if (!path) skip();
       continue;
     }
-    if (current == nullptr) return std::nullopt;
-    auto value = ParseValueLine(line);
-    if (!value) return std::nullopt;
+    auto value = current != nullptr ? ParseValueLine(line) : std::nullopt;
+    if (!value) {
+      skip();
+      continue;
+    }
     if (RegistryValue* existing = current->Find(value->name)) {
       *existing = std::move(*value);
     } else {

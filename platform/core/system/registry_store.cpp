@@ -59,23 +59,33 @@ RegistryData& RegistryStore::Data() {
   if (!files.EnsureDataFolder()) return *data_;
   FileTarget target = files.Inspect(FilePath());
   if (target.kind == FileTarget::Kind::Missing) return *data_;
-  std::optional<std::string> text;
-  std::string why = "it is not a regular file";
-  if (target.kind == FileTarget::Kind::Regular) {
-    int fd = FileSystem::OpenRegular(target.host);
-    if (fd >= 0) {
-      text = ReadAll(fd, RegistryData::kMaxFileBytes);
-      ::close(fd);
-    }
-    why = text ? "it is damaged" : "it is too large or unreadable";
+  if (target.kind != FileTarget::Kind::Regular) {
+    std::fprintf(stderr, "handheld: the registry file %s cannot be read (it is not a regular file); the registry "
+                 "starts empty\n", FilePath().c_str());
+    return *data_;
   }
-  auto parsed = text ? RegistryData::Parse(*text) : std::nullopt;
-  if (parsed) {
-    *data_ = std::move(*parsed);
-  } else {
-    std::fprintf(stderr, "handheld: the registry file %s cannot be read (%s); the registry starts empty and the "
-                 "file is rewritten at the next change\n", FilePath().c_str(), why.c_str());
+  int fd = FileSystem::OpenRegular(target.host);
+  if (fd < 0) return *data_;
+  std::optional<std::string> text = ReadAll(fd, RegistryData::kMaxFileBytes);
+  std::size_t skipped = 0;
+  auto parsed = text ? RegistryData::Parse(*text, &skipped) : std::nullopt;
+  if (parsed) *data_ = std::move(*parsed);
+  if (!parsed || skipped > 0) {
+    // The file as it was stays beside the new one, for whoever wants to mend it.
+    std::filesystem::path bad = FilePath();
+    bad += ".bad";
+    std::string error;
+    auto copy = ReplacementFile::Begin(bad, fd, true, files.faults(), error);
+    bool kept = copy != nullptr && copy->Commit(error);
+    std::string what = parsed ? "has " + std::to_string(skipped) + " damaged line" + (skipped == 1 ? "" : "s") +
+                                    " (skipped; the rest is read)"
+                              : std::string("is too large or unreadable (the registry starts empty)");
+    std::string fate = kept ? "the file as it was is kept as " + bad.filename().string()
+                            : "it cannot be kept aside (" + error + ")";
+    std::fprintf(stderr, "handheld: the registry file %s %s; %s\n", FilePath().c_str(), what.c_str(),
+                 fate.c_str());
   }
+  ::close(fd);
   return *data_;
 }
 
