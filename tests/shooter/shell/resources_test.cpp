@@ -43,6 +43,17 @@ constexpr PlayPicture kPlayPictures[] = {
     // The three craft and their shots.
     {561, 648, 90, 72, true}, {562, 612, 88, 68, true}, {563, 612, 88, 68, true}, {570, 216, 36, 36, true},
     {566, 168, 28, 28, true},
+    // Enemy sheets; the heights keep each frame in its box's proportions.
+    {545, 80, 25, 20, true}, {541, 80, 30, 20, true}, {552, 80, 20, 20, true}, {548, 40, 20, 20, true},
+    {549, 40, 22, 20, true}, {550, 40, 24, 20, true}, {551, 40, 24, 20, true}, {547, 40, 20, 20, true},
+    {558, 40, 23, 20, true}, {536, 76, 25, 19, true}, {537, 264, 42, 44, true}, {538, 216, 32, 36, true},
+    {539, 168, 28, 28, true},
+    // Mid-bosses and stage bosses.
+    {514, 355, 57, 71, true}, {511, 200, 52, 40, true}, {522, 360, 72, 72, true}, {518, 240, 71, 60, true},
+    {520, 300, 60, 100, true}, {521, 400, 80, 100, true}, {528, 272, 88, 68, true}, {525, 208, 88, 52, true},
+    {526, 208, 88, 52, true}, {527, 272, 57, 68, true}, {515, 420, 98, 105, true}, {519, 400, 85, 100, true},
+    {517, 400, 93, 100, true}, {524, 400, 100, 100, true}, {523, 400, 84, 100, true}, {534, 300, 100, 100, true},
+    {530, 740, 132, 148, true}, {499, 252, 117, 252, true},
 };
 
 // The "GIF" resources the game names, with the size it decodes each at.
