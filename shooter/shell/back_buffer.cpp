@@ -2,6 +2,6 @@
 
 namespace korvane {
 
-std::uint16_t BackBuffer[kScreenPixels];
+std::uint16_t gBackBuffer[kScreenPixels];
 
 }  // namespace korvane

@@ -15,7 +15,7 @@ inline constexpr std::uint16_t kKeyColor = 0xF800;
 inline constexpr std::uint16_t kWhite = 0xFFFF;
 
 // Row-major, 240 pixels a row; red in bits 11-15, green 5-10, blue 0-4.
-extern std::uint16_t BackBuffer[kScreenPixels];
+extern std::uint16_t gBackBuffer[kScreenPixels];
 
 // Half of each channel of both colours added: a 50% mix that cannot overflow a channel.
 constexpr std::uint16_t Blend50(std::uint16_t source, std::uint16_t destination) {

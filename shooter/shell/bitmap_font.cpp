@@ -9,9 +9,9 @@
 
 namespace korvane {
 
-BitmapFont NormalFont;
-BitmapFont SmallFont;
-BitmapFont LargeFont;
+BitmapFont gNormalFont;
+BitmapFont gSmallFont;
+BitmapFont gLargeFont;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Text in fixed-size bitmap fonts: a strip of glyphs side by side, drawn key-coloured
-// into a frame. The shooter has three: NormalFont (8 x 8), SmallFont (6 x 8, with eight
-// punctuation marks) and LargeFont (14 x 9).
+// into a frame. The shooter has three: gNormalFont (8 x 8), gSmallFont (6 x 8, with eight
+// punctuation marks) and gLargeFont (14 x 9).
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,9 @@ struct BitmapFont {
   std::uint32_t keyColor = 0;
 };
 
-extern BitmapFont NormalFont;
-extern BitmapFont SmallFont;
-extern BitmapFont LargeFont;
+extern BitmapFont gNormalFont;
+extern BitmapFont gSmallFont;
+extern BitmapFont gLargeFont;
 
 // Gives the font its glyphs (copied from `strip` when it is not null, else all 0) and the
 // frame it draws into. The key colour is set on its own.

@@ -114,6 +114,12 @@ void BlitScaledBlend(std::uint16_t* destination, int dx, int dy, int dw, int dh,
   BlitScaled(destination, dx, dy, dw, dh, source, sx, sy, sw, sh, sourcePitch, key, BlendPixel{});
 }
 
+void BlitScaledSilhouette(std::uint16_t* destination, int dx, int dy, int dw, int dh, const std::uint16_t* source,
+                          int sx, int sy, int sw, int sh, int sourcePitch, std::uint16_t key, std::uint16_t colour) {
+  BlitScaled(destination, dx, dy, dw, dh, source, sx, sy, sw, sh, sourcePitch, key,
+             [colour](std::uint16_t& to, std::uint16_t /*from*/) { to = colour; });
+}
+
 void BlitScaledKeyedOrBlend(std::uint16_t* destination, int dx, int dy, int dw, int dh, const std::uint16_t* source,
                             int sx, int sy, int sw, int sh, int sourcePitch, std::uint16_t key, int opaque) {
   if (opaque != 0) {

@@ -34,6 +34,10 @@ void BlitScaledKeyed(std::uint16_t* destination, int dx, int dy, int dw, int dh,
 // As BlitScaledKeyed, each pixel a 50% mix of source over destination.
 void BlitScaledBlend(std::uint16_t* destination, int dx, int dy, int dw, int dh, const std::uint16_t* source,
                      int sx, int sy, int sw, int sh, int sourcePitch, std::uint16_t key);
+// A scaled silhouette: wherever the scaled source is not `key`, the destination becomes
+// `colour` (the white hit flash, the red damage flash).
+void BlitScaledSilhouette(std::uint16_t* destination, int dx, int dy, int dw, int dh, const std::uint16_t* source,
+                          int sx, int sy, int sw, int sh, int sourcePitch, std::uint16_t key, std::uint16_t colour);
 // BlitScaledKeyed when `opaque` is non-zero, else BlitScaledBlend.
 void BlitScaledKeyedOrBlend(std::uint16_t* destination, int dx, int dy, int dw, int dh,
                             const std::uint16_t* source, int sx, int sy, int sw, int sh, int sourcePitch,

@@ -136,7 +136,8 @@ void EnsureDataFile(DataFileRecord& record, const char16_t* path) {
 }
 
 void ReadDataFile(DataFileRecord& record, const char16_t* path) {
-  HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  // Read access only, so that a file the player made read-only is still read.
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_ARCHIVE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   std::array<std::uint8_t, kDataFileSize> bytes{};

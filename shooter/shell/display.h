@@ -9,7 +9,7 @@ namespace korvane {
 
 // As the display reported them at start-up: zero until then. Only the two byte pitches
 // and the depth are used.
-extern GXDisplayProperties displayProperties;
+extern GXDisplayProperties gDisplayProperties;
 
 // Copies the back buffer to the display after each tick. A display of any depth but
 // 16 bits gets nothing.

@@ -22,7 +22,7 @@ void SetUpFonts(HINSTANCE instance) {
     std::uint16_t* pixels = kStripBuffers[i];
     std::fill_n(pixels, strip.stripWidth() * strip.glyphHeight, static_cast<std::uint16_t>(strip.keyColor));
     LoadPictureResource(instance, strip.resourceId, pixels, strip.stripWidth(), strip.glyphHeight);
-    SetUpFont(*strip.font, pixels, strip.glyphWidth, strip.glyphHeight, strip.glyphCount, BackBuffer, kScreenWidth,
+    SetUpFont(*strip.font, pixels, strip.glyphWidth, strip.glyphHeight, strip.glyphCount, gBackBuffer, kScreenWidth,
               kScreenHeight);
     strip.font->keyColor = strip.keyColor;
   }

@@ -22,9 +22,9 @@ struct FontStrip {
 
 inline constexpr int kFontCount = 3;
 inline constexpr FontStrip kFontStrips[kFontCount] = {
-    {&NormalFont, 555, 8, 8, 36, 0x0000},  // keyed on black, its background
-    {&SmallFont, 554, 6, 8, 44, kKeyColor},
-    {&LargeFont, 556, 14, 9, 36, kKeyColor},
+    {&gNormalFont, 555, 8, 8, 36, 0x0000},  // keyed on black, its background
+    {&gSmallFont, 554, 6, 8, 44, kKeyColor},
+    {&gLargeFont, 556, 14, 9, 36, kKeyColor},
 };
 
 // Decodes each strip into its static buffer and gives it to its font, drawing into the

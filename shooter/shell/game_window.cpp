@@ -18,8 +18,8 @@ namespace korvane {
 
 HINSTANCE gInstance = nullptr;
 HWND gWindow = nullptr;
-std::uint8_t quitRequested = 0;
-GXKeyList keyList{};
+std::uint8_t gQuitRequested = 0;
+GXKeyList gKeyList{};
 
 namespace {
 
@@ -45,7 +45,7 @@ void TakeStylusPoint(LPARAM lParam) {
   const std::int64_t y = GET_Y_LPARAM(lParam);
   const PlayView& view = gPlayView;
   if (view.focal != 0) {
-    const std::int64_t depth = PlayerCraftDepth();
+    const std::int64_t depth = gWorldLinks.playerCraftDepth();
     gInputState.targetX = static_cast<std::int32_t>(view.vanishX + (x - view.vanishX) * depth / view.focal);
     gInputState.targetY = static_cast<std::int32_t>(view.vanishY + (y - view.vanishY) * depth / view.focal);
   } else {
@@ -59,7 +59,7 @@ void TakeStylusPoint(LPARAM lParam) {
 void KeyChanged(WPARAM wParam, std::uint8_t held) {
   const SHORT key = static_cast<SHORT>(LOWORD(wParam));
   for (const KeyFlag& entry : kKeyFlags) {
-    if (keyList.*entry.key == key) gInputState.*entry.flag = held;
+    if (gKeyList.*entry.key == key) gInputState.*entry.flag = held;
   }
 }
 
@@ -89,8 +89,8 @@ bool StartUp(HINSTANCE instance, int showCommand) {
   SetUpGame(window, instance);
   // Every device gets the same set-up here: input, the display's properties and its keys.
   GXOpenInput();
-  displayProperties = GXGetDisplayProperties();
-  keyList = GXGetDefaultKeys(GX_NORMALKEYS);
+  gDisplayProperties = GXGetDisplayProperties();
+  gKeyList = GXGetDefaultKeys(GX_NORMALKEYS);
   return true;
 }
 
@@ -109,7 +109,7 @@ void SetUpGame(HWND /*window*/, HINSTANCE instance) {
   GetSystemTime(&now);
   handheld::crt::srand(static_cast<unsigned>((now.wMinute + 1) * (now.wSecond + 1) * (now.wMilliseconds + 1)));
   SetUpFonts(instance);
-  MakeGlowSprites();
+  gWorldLinks.makeGlowSprites();
   FillSineCosineTable();
   EnsureDataFile(gDataFile, kDataFilePath);
   ReadDataFile(gDataFile, kDataFilePath);
@@ -121,7 +121,7 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case WM_DESTROY:
       ShutDownGame();
-      quitRequested = 1;
+      gQuitRequested = 1;
       PostQuitMessage(0);
       return 0;
     case WM_SETFOCUS:
@@ -143,7 +143,7 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_KEYDOWN:
       KeyChanged(wParam, 1);
-      if (static_cast<SHORT>(LOWORD(wParam)) == keyList.vkStart) AskPauseQuestion(window);
+      if (static_cast<SHORT>(LOWORD(wParam)) == gKeyList.vkStart) AskPauseQuestion(window);
       return 0;
     case WM_KEYUP:
       KeyChanged(wParam, 0);
@@ -172,13 +172,13 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 void ShutDownGame() {
   StopMusic();
-  DestroyAllObjects();
+  gWorldLinks.destroyAllObjects();
   FreePictureBuffers();
 }
 
 void QuitToTitle() {
   gPlayView.status = kPlaying;
-  DestroyAllObjects();
+  gWorldLinks.destroyAllObjects();
   StopMusic();
   ResetScore();
   SwitchScreen(gScreenLinks.titleMenu);

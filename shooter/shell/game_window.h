@@ -15,9 +15,9 @@ inline constexpr char16_t kWindowTitle[] = u"Korvane";
 extern HINSTANCE gInstance;
 extern HWND gWindow;
 // Set when the window is destroyed; ends the main loop.
-extern std::uint8_t quitRequested;
+extern std::uint8_t gQuitRequested;
 // The hardware buttons as GAPI reported them (vkC is not used).
-extern GXKeyList keyList;
+extern GXKeyList gKeyList;
 
 // One running copy, a window over the whole screen, the GAPI display, the shared
 // resources, then GAPI input, the display's properties and its keys. False when another

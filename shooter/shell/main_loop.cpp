@@ -10,12 +10,12 @@
 namespace korvane {
 
 int WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPWSTR /*commandLine*/, int showCommand) {
-  quitRequested = 0;
+  gQuitRequested = 0;
   SwitchScreen(gScreenLinks.first);
   if (!StartUp(instance, showCommand)) return 0;
   DWORD last = GetTickCount();
   MSG message{};
-  while (quitRequested == 0) {
+  while (gQuitRequested == 0) {
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
@@ -29,7 +29,7 @@ int WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPWSTR /*commandLine*/, 
   }
   GXCloseDisplay();
   GXCloseInput();
-  // The window procedure posts the quit message with 0 as it sets quitRequested, so the
+  // The window procedure posts the quit message with 0 as it sets gQuitRequested, so the
   // loop ends before taking that message; 0 is its code.
   return 0;
 }

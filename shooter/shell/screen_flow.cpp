@@ -5,8 +5,8 @@
 namespace korvane {
 
 ScreenFunction gCurrentScreen = nullptr;
-std::int32_t frameCounter = 0;
-std::int32_t textCounter = 0;
+std::int32_t gFrameCounter = 0;
+std::int32_t gTextCounter = 0;
 std::int32_t gStageScriptCursor = 0;
 
 void RunCurrentScreen() {
@@ -17,8 +17,8 @@ void SwitchScreen(ScreenFunction next) {
   FreePictureBuffers();
   gCurrentScreen = next;
   gStageScriptCursor = 0;
-  frameCounter = 0;
-  textCounter = 0;
+  gFrameCounter = 0;
+  gTextCounter = 0;
 }
 
 }  // namespace korvane

@@ -12,18 +12,22 @@ using ScreenFunction = void (*)();
 
 extern ScreenFunction gCurrentScreen;
 // Ticks since the current screen started, and the characters of its typed text shown.
-extern std::int32_t frameCounter;
-extern std::int32_t textCounter;
+extern std::int32_t gFrameCounter;
+extern std::int32_t gTextCounter;
 // Where the stage script stands; every screen change starts it again.
 extern std::int32_t gStageScriptCursor;
 
 // The screens the shell itself leads to: the first one, the one during which the Start
 // key asks whether to give up the game (null: none), and the title menu it then returns
-// to.
+// to; then the screens that play leads to when a game or a mission ends (null: the title
+// menu stands in).
 struct ScreenLinks {
   ScreenFunction first;
   ScreenFunction play;
   ScreenFunction titleMenu;
+  ScreenFunction hallOfFame = nullptr;
+  ScreenFunction briefing = nullptr;
+  ScreenFunction ending = nullptr;
 };
 extern ScreenLinks gScreenLinks;
 

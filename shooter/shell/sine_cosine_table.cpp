@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-std::int32_t SineCosineTable[2 * kSineOffset];
+std::int32_t gSineCosineTable[2 * kSineOffset];
 
 void FillSineCosineTable() {
   // The angle is worked in single precision with this rounding of pi, as the table's
@@ -13,8 +13,8 @@ void FillSineCosineTable() {
   const float pi = std::bit_cast<float>(0x40490FD8u);
   for (int i = 0; i < kSineOffset; ++i) {
     const float angle = static_cast<float>(i) * pi / 180.0f;
-    SineCosineTable[i] = static_cast<std::int32_t>(std::cos(static_cast<double>(angle)) * 32768.0);
-    SineCosineTable[kSineOffset + i] = static_cast<std::int32_t>(std::sin(static_cast<double>(angle)) * 32768.0);
+    gSineCosineTable[i] = static_cast<std::int32_t>(std::cos(static_cast<double>(angle)) * 32768.0);
+    gSineCosineTable[kSineOffset + i] = static_cast<std::int32_t>(std::sin(static_cast<double>(angle)) * 32768.0);
   }
 }
 

@@ -8,13 +8,13 @@ namespace korvane {
 
 inline constexpr int kSineOffset = 360;
 
-extern std::int32_t SineCosineTable[2 * kSineOffset];
+extern std::int32_t gSineCosineTable[2 * kSineOffset];
 
 // Fills the table; values are truncated toward zero, so the sine of 90 is 32767.
 void FillSineCosineTable();
 
 // `degrees` must be 0 to 359.
-inline std::int32_t CosineOf(int degrees) { return SineCosineTable[degrees]; }
-inline std::int32_t SineOf(int degrees) { return SineCosineTable[kSineOffset + degrees]; }
+inline std::int32_t CosineOf(int degrees) { return gSineCosineTable[degrees]; }
+inline std::int32_t SineOf(int degrees) { return gSineCosineTable[kSineOffset + degrees]; }
 
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "sample_fixture.h"
 #include "toolkit/audio/composer.h"
 #include "toolkit/audio/module_writer.h"
-#include "toolkit_audio/xmp_check.h"
+#include "xmp_check.h"
 
 namespace sample_resources {
 namespace {

@@ -14,7 +14,7 @@
 #include "sample_layout.h"
 #include "toolkit/image/dib_writer.h"
 #include "toolkit/image/palette.h"
-#include "toolkit_audio/xmp_check.h"
+#include "xmp_check.h"
 
 namespace sample_resources {
 namespace {

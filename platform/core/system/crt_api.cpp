@@ -15,6 +15,8 @@ void srand(unsigned int seed) { Device::Get().crt().SeedRand(seed); }
 DWORD Random() { return handheld::Device::Get().crt().NextRandom(); }
 
 BOOL CloseHandle(HANDLE handle) {
-  // The object's own destructor does the rest (a file closes; a thread runs on).
-  return handheld::Device::Get().crt().handles().Remove(handle) != nullptr ? TRUE : FALSE;
+  // A file commits or abandons its changes here; the object's destructor does the rest
+  // (a thread runs on).
+  auto object = handheld::Device::Get().crt().handles().Remove(handle);
+  return object != nullptr && object->Close() ? TRUE : FALSE;
 }

@@ -12,6 +12,8 @@
 #include "core/system/crt_state.h"
 #include "core/system/file_system.h"
 #include "handheld/files.h"
+#include "text/ascii_case.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 namespace {
@@ -30,18 +32,15 @@ bool SharingAllows(const OpenFile& open, DWORD access, DWORD share) {
   return true;
 }
 
-bool SharingConflict(const struct stat& info, DWORD access, DWORD share) {
+// Handles on one file: the same file on the disk, or the same name for a file that a
+// handle is still about to create.
+bool SharingConflict(const FileTarget& target, const struct stat* info, DWORD access, DWORD share) {
   for (const auto& open : Handles().All<OpenFile>()) {
-    if (open->device == info.st_dev && open->inode == info.st_ino && !SharingAllows(*open, access, share)) return true;
+    bool sameFile = info != nullptr ? open->device == info->st_dev && open->inode == info->st_ino
+                                    : SameIgnoringAsciiCase(open->host.string(), target.host.string());
+    if (sameFile && !SharingAllows(*open, access, share)) return true;
   }
   return false;
-}
-
-int HostOpenFlags(DWORD access) {
-  bool read = (access & GENERIC_READ) != 0;
-  bool write = (access & GENERIC_WRITE) != 0;
-  if (read && write) return O_RDWR;
-  return write ? O_WRONLY : O_RDONLY;
 }
 
 // 100-nanosecond intervals since 1601, as the handheld counted file times.
@@ -62,42 +61,58 @@ void CopyName(std::u16string_view name, WCHAR (&out)[MAX_PATH]) {
 }  // namespace handheld
 
 using handheld::FileSearch;
+using handheld::FileTarget;
 using handheld::OpenFile;
 
 HANDLE CreateFileW(LPCWSTR fileName, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD,
                    HANDLE) {
   using namespace handheld;
+  using Kind = FileTarget::Kind;
   if (fileName == nullptr || disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING) return INVALID_HANDLE_VALUE;
   if (disposition == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return INVALID_HANDLE_VALUE;
   FileSystem& files = Files();
   auto mapped = files.Map(View(fileName));
   if (!mapped) return INVALID_HANDLE_VALUE;
 
-  struct stat info {};
-  bool exists = ::stat(mapped->host.c_str(), &info) == 0;
-  if (exists && !S_ISREG(info.st_mode)) return INVALID_HANDLE_VALUE;
-  if (exists && disposition == CREATE_NEW) return INVALID_HANDLE_VALUE;
-  if (!exists && (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING)) return INVALID_HANDLE_VALUE;
-  if (exists && SharingConflict(info, access, share)) return INVALID_HANDLE_VALUE;
-
-  int flags = HostOpenFlags(access) | O_CLOEXEC;
-  if (disposition == CREATE_NEW) flags |= O_CREAT | O_EXCL;
-  if (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) flags |= O_CREAT;
+  FileTarget target = files.Inspect(*mapped);
+  bool exists = target.kind == Kind::Regular;
+  bool creates = !exists && (disposition == CREATE_NEW || disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS);
   bool empties = exists && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING);
-  int fd = ::open(mapped->host.c_str(), flags, 0666);
-  if (fd < 0) return INVALID_HANDLE_VALUE;
-  // Emptying needs a writable descriptor; the handheld empties even for a read-only handle.
-  if (empties && ::truncate(mapped->host.c_str(), 0) != 0) {
-    ::close(fd);
+  // A handle that may change the file works on a replacement (the handheld empties even
+  // for a handle without write access).
+  bool replaces = (access & GENERIC_WRITE) != 0 || creates || empties;
+  if (target.kind == Kind::Refused) {
+    if (replaces) files.NoteFailure(mapped->display, target.why);
     return INVALID_HANDLE_VALUE;
   }
-  auto file = std::make_shared<OpenFile>(fd, access, share, mapped->display);
-  struct stat opened {};
-  if (::fstat(fd, &opened) == 0) {
-    file->device = opened.st_dev;
-    file->inode = opened.st_ino;
+  if (target.kind == Kind::Folder || target.kind == Kind::NoFolder) return INVALID_HANDLE_VALUE;
+  if (exists && disposition == CREATE_NEW) return INVALID_HANDLE_VALUE;
+  if (!exists && (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING)) return INVALID_HANDLE_VALUE;
+
+  int original = exists ? FileSystem::OpenRegular(target.host) : -1;
+  struct stat info {};
+  if (exists && (original < 0 || ::fstat(original, &info) != 0)) {
+    if (original >= 0) ::close(original);
+    return INVALID_HANDLE_VALUE;
   }
-  if (!exists || empties) files.NoteChange(*file);
+  if (SharingConflict(target, exists ? &info : nullptr, access, share)) {
+    if (original >= 0) ::close(original);
+    return INVALID_HANDLE_VALUE;
+  }
+
+  std::shared_ptr<OpenFile> file;
+  if (replaces) {
+    auto replacement = files.BeginReplacement(target, original, !empties, mapped->display);
+    if (original >= 0) ::close(original);
+    if (replacement == nullptr) return INVALID_HANDLE_VALUE;
+    file = std::make_shared<OpenFile>(files, std::move(replacement), access, share, mapped->display);
+    file->changed = creates || empties;
+  } else {
+    file = std::make_shared<OpenFile>(files, original, access, share, mapped->display);
+  }
+  file->host = target.host;
+  file->device = exists ? info.st_dev : 0;
+  file->inode = exists ? info.st_ino : 0;
   return Handles().Add(std::move(file));
 }
 
@@ -123,23 +138,19 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLA
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED overlapped) {
   if (written != nullptr) *written = 0;
   auto file = handheld::Handles().Get<OpenFile>(handle);
-  if (!file || !(file->access & GENERIC_WRITE) || overlapped != nullptr || (buffer == nullptr && toWrite > 0)) {
+  if (!file || !(file->access & GENERIC_WRITE) || file->replacement == nullptr || overlapped != nullptr ||
+      (buffer == nullptr && toWrite > 0)) {
     return FALSE;
   }
-  handheld::Files().NoteChange(*file);
-  const auto* bytes = static_cast<const char*>(buffer);
-  DWORD done = 0;
-  while (done < toWrite) {
-    ssize_t n = ::write(file->fd, bytes + done, toWrite - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (written != nullptr) *written = done;
-      return FALSE;
-    }
-    done += static_cast<DWORD>(n);
-  }
-  if (written != nullptr) *written = done;
-  return TRUE;
+  if (toWrite == 0) return TRUE;
+  std::size_t done = 0;
+  std::string error;
+  bool ok = file->replacement->Write(buffer, toWrite, done, error);
+  if (written != nullptr) *written = static_cast<DWORD>(done);
+  // One failed write spoils the whole save: the close keeps the file as it was.
+  if (!ok && file->failure.empty()) file->failure = error;
+  file->changed = true;
+  return ok ? TRUE : FALSE;
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD method) {
@@ -170,8 +181,13 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
   using namespace handheld;
   if (fileName == nullptr || findData == nullptr) return INVALID_HANDLE_VALUE;
   auto mapped = Files().Map(View(fileName));
+  if (!mapped) return INVALID_HANDLE_VALUE;
+  FileTarget target = Files().Inspect(*mapped);
   struct stat info {};
-  if (!mapped || ::stat(mapped->host.c_str(), &info) != 0) return INVALID_HANDLE_VALUE;
+  if ((target.kind != FileTarget::Kind::Regular && target.kind != FileTarget::Kind::Folder) ||
+      ::stat(target.host.c_str(), &info) != 0) {
+    return INVALID_HANDLE_VALUE;
+  }
   *findData = WIN32_FIND_DATAW{};
   findData->dwFileAttributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
   if (!(info.st_mode & S_IWUSR)) findData->dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
@@ -204,7 +220,7 @@ BOOL DeleteFileW(LPCWSTR fileName) {
   struct stat info {};
   if (!mapped || ::lstat(mapped->host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FALSE;
   if (::unlink(mapped->host.c_str()) != 0) return FALSE;
-  Files().NoteChange(mapped->display, "delete");
+  Files().NoteWritten(mapped->display, "delete");
   return TRUE;
 }
 

@@ -1,13 +1,17 @@
 #include "core/system/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "core/device.h"
 #include "core/system/path_mapping.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
 
 namespace handheld {
 
@@ -25,30 +29,35 @@ std::filesystem::path DefaultDataFolder(const std::string& gameName) {
   return base / "handheld-games" / (gameName.empty() ? std::string("game") : gameName);
 }
 
-// The C library's mode for a handheld mode: "r", "w" or "a", then "+", "b", "t" in any
-// order. Nothing for anything else.
-std::optional<std::string> HostMode(std::string_view mode) {
-  if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) return std::nullopt;
-  bool update = false;
-  for (char c : mode.substr(1)) {
-    if (c == '+') {
-      update = true;
-    } else if (c != 'b' && c != 't') {
-      return std::nullopt;
-    }
-  }
-  std::string host(1, mode[0]);
-  if (update) host += '+';
-  host += 'b';
-  return host;
-}
-
 }  // namespace
 
-OpenFile::OpenFile(int fd, std::uint32_t access, std::uint32_t share, std::string display)
-    : fd(fd), access(access), share(share), display(std::move(display)) {}
+OpenFile::OpenFile(FileSystem& files, int fd, std::uint32_t access, std::uint32_t share, std::string display)
+    : files(files), fd(fd), access(access), share(share), display(std::move(display)) {}
 
-OpenFile::~OpenFile() { ::close(fd); }
+OpenFile::OpenFile(FileSystem& files, std::unique_ptr<ReplacementFile> replacement, std::uint32_t access,
+                   std::uint32_t share, std::string display)
+    : files(files), replacement(std::move(replacement)), fd(this->replacement->fd()), access(access), share(share),
+      display(std::move(display)) {}
+
+OpenFile::~OpenFile() {
+  // A handle still open when the program ends is closed as the handheld closed it.
+  Close();
+  if (replacement == nullptr) ::close(fd);
+}
+
+bool OpenFile::Close() {
+  if (closed) return true;
+  closed = true;
+  if (replacement == nullptr) return true;
+  std::string error = failure;
+  if (error.empty() && !changed) return true;  // nothing to put in place: the file stays as it was
+  if (error.empty() && replacement->Commit(error)) {
+    files.NoteWritten(display);
+    return true;
+  }
+  files.NoteFailure(display, error);
+  return false;
+}
 
 FileSystem::FileSystem(Device& device)
     : device_(device),
@@ -59,16 +68,31 @@ FileSystem::~FileSystem() = default;
 
 bool FileSystem::EnsureDataFolder() {
   std::error_code ec;
-  if (std::filesystem::is_directory(folder_, ec)) return true;
-  std::filesystem::create_directories(folder_, ec);
-  if (!ec && std::filesystem::is_directory(folder_)) return true;
-  if (!failureReported_) {
-    failureReported_ = true;
+  if (!std::filesystem::is_directory(folder_, ec)) std::filesystem::create_directories(folder_, ec);
+  if (!ec && std::filesystem::is_directory(folder_, ec)) {
+    if (canonical_.empty()) canonical_ = std::filesystem::canonical(folder_, ec);
+    if (!canonical_.empty()) return true;
+  }
+  if (!folderFailureReported_) {
+    folderFailureReported_ = true;
     std::string reason = ec ? ec.message() : std::string("it is not a folder");
     std::fprintf(stderr, "handheld: cannot create the data folder %s (%s); the game runs on without saving\n",
                  folder_.c_str(), reason.c_str());
   }
   return false;
+}
+
+std::filesystem::path FileSystem::CanonicalFolder() {
+  if (!canonical_.empty()) return canonical_;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(folder_, ec), ec);
+  return ec ? folder_.lexically_normal() : absolute;
+}
+
+bool FileSystem::Inside(const std::filesystem::path& canonical) {
+  if (canonical_.empty()) return false;
+  std::filesystem::path relative = canonical.lexically_relative(canonical_);
+  return !relative.empty() && *relative.begin() != "..";
 }
 
 std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) {
@@ -88,29 +112,75 @@ std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) {
   return mapped;
 }
 
-void FileSystem::NoteChange(OpenFile& file) {
-  if (file.changeLogged) return;
-  file.changeLogged = true;
-  NoteChange(file.display);
+FileTarget FileSystem::Inspect(const MappedPath& mapped) { return Inspect(mapped.host); }
+
+FileTarget FileSystem::Inspect(const std::filesystem::path& host) {
+  using Kind = FileTarget::Kind;
+  std::error_code ec;
+  // The folders on the way, however reached, must lie within the data folder.
+  std::filesystem::path folder = std::filesystem::canonical(host.parent_path(), ec);
+  if (ec || !std::filesystem::is_directory(folder, ec)) return {Kind::NoFolder, host, {}};
+  if (folder != canonical_ && !Inside(folder)) return {Kind::Refused, host, "it lies outside the data folder"};
+  std::filesystem::path at = folder / host.filename();
+  struct stat info {};
+  if (::lstat(at.c_str(), &info) != 0) return {Kind::Missing, at, {}};
+  if (S_ISLNK(info.st_mode)) {
+    // A link is followed only while it stays within the folder.
+    std::filesystem::path resolved = std::filesystem::canonical(at, ec);
+    if (ec) return {Kind::Refused, at, "it is a link that leads nowhere"};
+    if (!Inside(resolved)) return {Kind::Refused, at, "it is a link out of the data folder"};
+    if (::lstat(resolved.c_str(), &info) != 0) return {Kind::Refused, at, "it is a link that leads nowhere"};
+    at = resolved;
+  }
+  if (S_ISREG(info.st_mode)) return {Kind::Regular, at, {}};
+  if (S_ISDIR(info.st_mode)) return {Kind::Folder, at, {}};
+  return {Kind::Refused, at, "it is not a regular file"};
 }
 
-void FileSystem::NoteChange(std::string_view display, std::string_view what) {
+int FileSystem::OpenRegular(const std::filesystem::path& host) {
+  int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+std::unique_ptr<ReplacementFile> FileSystem::BeginReplacement(const FileTarget& target, int original,
+                                                             bool keepContents, std::string_view display) {
+  std::string error;
+  // Renaming over a file needs only the folder's permission: ask the file's too, as
+  // writing it in place would have.
+  if (target.kind == FileTarget::Kind::Regular && ::access(target.host.c_str(), W_OK) != 0) {
+    error = std::strerror(errno);
+  } else if (auto replacement = ReplacementFile::Begin(target.host, original, keepContents, faults_, error)) {
+    return replacement;
+  }
+  NoteFailure(display, error);
+  return nullptr;
+}
+
+void FileSystem::NoteWritten(std::string_view display, std::string_view what) {
   std::string detail(what);
   detail += ' ';
   detail += display;
   device_.Log("file", detail);
 }
 
-std::FILE* FileSystem::OpenStream(std::u16string_view path, std::string_view mode) {
-  auto hostMode = HostMode(mode);
-  if (!hostMode) return nullptr;
-  auto mapped = Map(path);
-  if (!mapped) return nullptr;
-  std::error_code ec;
-  if (std::filesystem::is_directory(mapped->host, ec)) return nullptr;
-  std::FILE* stream = std::fopen(mapped->host.c_str(), hostMode->c_str());
-  if (stream != nullptr && (*hostMode)[0] != 'r') NoteChange(mapped->display);
-  return stream;
+void FileSystem::NoteFailure(std::string_view display, std::string_view why) {
+  std::string detail = "failed write ";
+  detail += display;
+  detail += ": ";
+  detail += why;
+  device_.Log("file", detail);
+  if (saveFailureReported_) return;
+  saveFailureReported_ = true;
+  std::fprintf(stderr, "handheld: cannot save %.*s in %s (%.*s); the file keeps its earlier contents\n",
+               static_cast<int>(display.size()), display.data(), folder_.c_str(), static_cast<int>(why.size()),
+               why.data());
 }
 
 }  // namespace handheld

@@ -1,19 +1,23 @@
-// The device's file system: handheld paths mapped into the game's data folder, and the
-// open files behind file handles.
+// The device's file system: handheld paths mapped into the game's data folder, the open
+// files behind file handles, and how saves are written: all or nothing (see
+// replacement_file.h), with every failure told.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/system/handle_table.h"
+#include "core/system/replacement_file.h"
 
 namespace handheld {
 
 class Device;
+class FileSystem;
 
 // A handheld path once mapped: where it lies on the desktop, and how the run log names
 // it ("\dir\name", as the game would).
@@ -22,20 +26,41 @@ struct MappedPath {
   std::string display;
 };
 
-// A file opened by CreateFileW.
+// What a mapped path leads to. The data folder is the boundary: no folder on the way and
+// no link at the end may lead out of it, and only regular files are opened, so that a
+// FIFO or a device in a save's place never blocks or feeds the game.
+struct FileTarget {
+  enum class Kind { Missing, NoFolder, Regular, Folder, Refused };
+  Kind kind = Kind::Missing;
+  std::filesystem::path host;  // the file itself, a link within the folder followed
+  std::string why;             // for Refused
+};
+
+// A file opened by CreateFileW. A handle that may change the file works on a temporary
+// copy, which CloseHandle puts in the file's place when the handle changed something
+// and no write failed.
 struct OpenFile : KernelObject {
-  OpenFile(int fd, std::uint32_t access, std::uint32_t share, std::string display);
+  OpenFile(FileSystem& files, int fd, std::uint32_t access, std::uint32_t share, std::string display);
+  OpenFile(FileSystem& files, std::unique_ptr<ReplacementFile> replacement, std::uint32_t access,
+           std::uint32_t share, std::string display);
   ~OpenFile() override;
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  bool Close() override;
+
+  FileSystem& files;
+  std::unique_ptr<ReplacementFile> replacement;
   int fd;
   std::uint32_t access;   // GENERIC_READ / GENERIC_WRITE
   std::uint32_t share;    // FILE_SHARE_READ / FILE_SHARE_WRITE
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::string display;
-  bool changeLogged = false;
+  std::filesystem::path host;
+  bool changed = false;   // written to, created or emptied: the close commits
+  std::string failure;    // why a write failed: the close abandons
+  bool closed = false;
 };
 
 // A FindFirstFileW search (it only ever finds its one name).
@@ -44,7 +69,7 @@ struct FileSearch : KernelObject {};
 class FileSystem {
  public:
   // The device keeps its own files in the data folder under names that begin so (the
-  // registry file and its temporary); the game's paths cannot reach them.
+  // registry file, its damaged copy and its temporary); the game's paths cannot reach them.
   static constexpr std::string_view kDeviceFilePrefix = "registry.txt";
 
   explicit FileSystem(Device& device);
@@ -54,6 +79,9 @@ class FileSystem {
 
   // Options::dataDir, else $XDG_DATA_HOME (default ~/.local/share)/handheld-games/<game>.
   const std::filesystem::path& DataFolder() const { return folder_; }
+  // The data folder with every link and "." or ".." resolved, once it exists (else as
+  // absolute as can be), so that two spellings of one folder compare equal.
+  std::filesystem::path CanonicalFolder();
 
   // Creates the data folder when it is missing. False when it cannot be; the first such
   // failure is reported on stderr, and the game runs on without saving.
@@ -64,16 +92,39 @@ class FileSystem {
   // made or the path is refused.
   std::optional<MappedPath> Map(std::u16string_view handheldPath);
 
-  // Logs the first change made through a file handle: "file write \name".
-  void NoteChange(OpenFile& file);
-  void NoteChange(std::string_view display, std::string_view what = "write");
+  // Where a mapped path leads, checked against the data folder's boundary.
+  FileTarget Inspect(const MappedPath& mapped);
+  FileTarget Inspect(const std::filesystem::path& host);
+
+  // Opens a regular file without following a link and without blocking; -1 for anything
+  // else.
+  static int OpenRegular(const std::filesystem::path& host);
+
+  // Starts rewriting `target` all or nothing, from the open file `original` (-1: none;
+  // its contents only when `keepContents`); a failure is told for `display`.
+  std::unique_ptr<ReplacementFile> BeginReplacement(const FileTarget& target, int original, bool keepContents,
+                                                    std::string_view display);
+
+  // The run log's "file" lines: "write \name" once a save is in place, "delete \name",
+  // and "failed write \name: why" for a save that was lost, which is also told once a
+  // run on stderr.
+  void NoteWritten(std::string_view display, std::string_view what = "write");
+  void NoteFailure(std::string_view display, std::string_view why);
 
   std::FILE* OpenStream(std::u16string_view path, std::string_view mode);
 
+  // Refusals made on purpose, for tests.
+  FileFaults& faults() { return faults_; }
+
  private:
+  bool Inside(const std::filesystem::path& canonical);
+
   Device& device_;
   std::filesystem::path folder_;
-  bool failureReported_ = false;
+  std::filesystem::path canonical_;
+  FileFaults faults_;
+  bool folderFailureReported_ = false;
+  bool saveFailureReported_ = false;
 };
 
 }  // namespace handheld

@@ -16,6 +16,9 @@ namespace handheld {
 class KernelObject {
  public:
   virtual ~KernelObject() = default;
+  // CloseHandle's work beyond letting go (a file puts its new contents in place); false
+  // when that failed.
+  virtual bool Close() { return true; }
 };
 
 class HandleTable {

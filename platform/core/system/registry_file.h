@@ -51,14 +51,18 @@ class RegistryData {
   // key itself is new.
   RegistryKey& CreateKey(std::u16string_view path, bool* created);
 
-  // Nothing when the text is not a registry file (the whole file is then taken as empty).
-  static std::optional<RegistryData> Parse(std::string_view text);
+  // Reads a registry file, keeping every line that reads. A line that does not is
+  // skipped, and so are the values after a key line that does not (they have no key to
+  // go to); `skipped` counts them. Nothing when the text is larger than kMaxFileBytes.
+  static std::optional<RegistryData> Parse(std::string_view text, std::size_t* skipped = nullptr);
   std::string Serialize() const;
 
   bool operator==(const RegistryData& other) const;
 
  private:
   static std::u16string Fold(std::u16string_view text);
+  // The key path of a "[path]" line; nothing when it is not one.
+  static std::optional<std::u16string> ParseKeyLine(std::string_view line);
   std::map<std::u16string, RegistryKey> keys_;  // by folded path
 };
 

@@ -1,8 +1,9 @@
 // The device registry, kept in a small text file beside the game's data (see
-// registry_file.h for the format). Read at the first registry call; a file that cannot
-// be read or parsed counts as empty and is replaced at the next change. Every change
-// rewrites the whole file through a temporary file and a rename, so a crash never
-// leaves half a file.
+// registry_file.h for the format). Read at the first registry call, keeping every line
+// that reads; a damaged file is kept aside as registry.txt.bad before anything replaces
+// it. Every change
+// rewrites the whole file all or nothing (replacement_file.h), so a crash never leaves
+// half a file; a failed write is told as a failed save is.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,6 @@ class RegistryStore {
   std::optional<RegistryData> data_;
   std::map<std::uintptr_t, std::u16string> handles_;
   std::uintptr_t nextHandle_ = 0x1000;
-  bool writeFailureReported_ = false;
 };
 
 }  // namespace handheld

@@ -174,11 +174,12 @@ TEST_F(RegistryTest, QueriesReportSizesMissesAndBadHandles) {
   EXPECT_EQ(RegSetValueExW(key, u"Name", 0, REG_SZ, text, 2), ERROR_INVALID_HANDLE);
 }
 
-TEST_F(RegistryTest, ACorruptFileReadsAsEmptyAndIsRewrittenWholeAtTheNextChange) {
-  const std::string corrupt[] = {
-      "\"Level\"=dword:00000002\n",                                          // a value outside any key
-      "[HKEY_NOWHERE\\x]\n",                                                 // no such root
+TEST_F(RegistryTest, ADamagedFileLosesOnlyItsBadLinesAndIsKeptAside) {
+  const std::string bad[] = {
+      "\"Level\"\n",                                                         // a name without a value
+      "[HKEY_NOWHERE\\x]\n\"Lost\"=dword:00000001\n",                       // no such root: its values have no key
       "[HKEY_CURRENT_USER\\]\n",                                             // an empty name
+      "[HKEY_CURRENT_USER\\x\n",                                             // unclosed
       "[HKEY_CURRENT_USER\\x]\n\"Level\"=dword:0000002\n",                  // seven digits
       "[HKEY_CURRENT_USER\\x]\n\"Level\"=dword:0000000g\n",
       "[HKEY_CURRENT_USER\\x]\n\"Level=dword:00000002\n",                   // unterminated name
@@ -189,27 +190,44 @@ TEST_F(RegistryTest, ACorruptFileReadsAsEmptyAndIsRewrittenWholeAtTheNextChange)
       "[HKEY_CURRENT_USER\\x]\n\"\"=dword:00000002\n",
       "[HKEY_CURRENT_USER\\x]\nLevel=2\n",
       std::string("\0\0\0\xFF", 4),
-      "[HKEY_CURRENT_USER\\x]\n; padding past the size limit\n" + std::string(RegistryData::kMaxFileBytes, ';'),
   };
-  for (const std::string& text : corrupt) {
+  for (const std::string& damage : bad) {
+    SCOPED_TRACE(damage);
     fs::remove(File());
-    // The bad part first, then a well-formed key that must not survive it.
-    std::ofstream(File(), std::ios::binary) << text << "\n[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n"
-                                                       "\"Level\"=dword:00000003\n";
+    // A value outside any key, a good key, the damage, then a good value again: both good
+    // parts survive.
+    const std::string text = "\"Orphan\"=dword:00000002\n[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n\"Sound\"=dword:00000001\n" + damage +
+                             "\n[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n\"Level\"=dword:00000003\n";
+    std::ofstream(File(), std::ios::binary) << text;
     testing::HeadlessDevice handheld(Folder());
     ::testing::internal::CaptureStderr();
     HKEY key = OpenGalleryKey();
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("cannot be read"), std::string::npos) << text.substr(0, 80);
+    EXPECT_NE(err.find("damaged line"), std::string::npos) << err;
+    EXPECT_EQ(Dword(key, u"Sound"), 1u);
+    EXPECT_EQ(Dword(key, u"Level"), 3u);
     LONG status = ERROR_SUCCESS;
-    Dword(key, u"Level", &status);
-    EXPECT_EQ(status, ERROR_FILE_NOT_FOUND) << text.substr(0, 80);
-    SetDword(key, u"Sound", 1);
+    Dword(key, u"Lost", &status);
+    EXPECT_EQ(status, ERROR_FILE_NOT_FOUND) << "a value under a bad key goes with it";
+    SetDword(key, u"Music", 1);
     RegCloseKey(key);
-    auto reread = RegistryData::Parse(ReadText(File()));
-    ASSERT_TRUE(reread.has_value()) << text.substr(0, 80);
-    EXPECT_EQ(ReadText(File()).find("Level"), std::string::npos);
+    EXPECT_EQ(ReadText(data_.path() / "registry.txt.bad"), text);
+    std::size_t skipped = 99;
+    ASSERT_TRUE(RegistryData::Parse(ReadText(File()), &skipped).has_value());
+    EXPECT_EQ(skipped, 0u);
+    EXPECT_NE(ReadText(File()).find("\"Level\"=dword:00000003"), std::string::npos);
   }
+
+  // A file too large to be a registry is kept aside whole, and the registry starts empty.
+  const std::string huge = "[HKEY_CURRENT_USER\\x]\n\"Level\"=dword:00000002\n" +
+                           std::string(RegistryData::kMaxFileBytes, ';');
+  std::ofstream(File(), std::ios::binary | std::ios::trunc) << huge;
+  testing::HeadlessDevice handheld(Folder());
+  ::testing::internal::CaptureStderr();
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"x", 0, 0, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("too large"), std::string::npos);
+  EXPECT_EQ(ReadText(data_.path() / "registry.txt.bad"), huge);
 }
 
 TEST(RegistryWithoutAFolder, KeepsChangesForTheRun) {

@@ -1,0 +1,214 @@
+// The pictures every stage loads: the explosion, the enemies' shots and missile, the
+// power-up capsules, the hit sparks and the "GAME OVER" caption.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "play_families.h"
+#include "toolkit/draw/canvas.h"
+#include "toolkit/draw/font.h"
+
+namespace korvane_play {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void SetRgb(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha); }
+
+// A round glow: white at the centre through `inner` to `outer` at the rim.
+void Orb(cairo_t* cr, double r, Rgb inner, Rgb outer, double core = 0.3) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(p, core, inner.r / 255.0, inner.g / 255.0, inner.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 1, outer.r / 255.0, outer.g / 255.0, outer.b / 255.0);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A star of `points` spikes from radius `inner` out to `outer`, turned by `turn`.
+void Star(cairo_t* cr, int points, double inner, double outer, double turn) {
+  for (int k = 0; k < 2 * points; ++k) {
+    const double a = turn + k * kPi / points;
+    const double r = k % 2 == 0 ? outer : inner;
+    cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+// The fireball, pixel by pixel: a ragged ball that swells white-hot, burns through
+// yellow and orange, then cools to smoke that breaks up and is gone.
+RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
+  const double t = frame / 6.0;
+  const double radius = 0.42 + 0.55 * std::sqrt(std::min(1.0, frame / 3.5));
+  const double heat = std::max(0.0, 1.35 - t * 1.45);
+  RgbaImage image(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double u = (x + 0.5) / size * 2 - 1, v = (y + 0.5) / size * 2 - 1;
+      const double d = std::sqrt(u * u + v * v);
+      const double n = Fbm(u * 2.6 + 7, v * 2.6 + 3, seed + static_cast<std::uint32_t>(frame / 2), 4);
+      const double edge = radius * (0.72 + 0.5 * n);
+      if (d > edge) continue;
+      // Smoke eats the ball from the outside in as it cools.
+      const double density = (1 - d / edge) + 0.6 * n - 0.8 * t * t;
+      if (density < 0.08) continue;
+      const double temperature = heat * (1.15 - 0.75 * d / edge) + 0.35 * (n - 0.5);
+      const Rgb c = Ramp({{46, 40, 40}, {96, 64, 52}, {176, 52, 20}, {236, 112, 24}, {255, 200, 64}, {255, 250, 220}},
+                         std::clamp(temperature, 0.0, 1.0));
+      image.at(x, y) = Opaque(c);
+    }
+  }
+  return image;
+}
+
+// Item capsule: a glassy pill of the item's colour with its sign; the second frame of
+// each pair turns it so that the light runs round it.
+void Capsule(cairo_t* cr, Rgb color, const char* sign, int phase) {
+  const double w = phase == 0 ? 0.86 : 0.74;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 0.92, 0, 2 * kPi);
+  SetRgb(cr, Scale(color, 0.35));
+  cairo_fill(cr);
+  cairo_scale(cr, w, 1);
+  cairo_pattern_t* p = cairo_pattern_create_radial(-0.35, -0.4, 0.05, 0, 0, 0.9);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(p, 0.3, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 1, color.r / 600.0, color.g / 600.0, color.b / 600.0);
+  cairo_arc(cr, 0, 0, 0.82, 0, 2 * kPi);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  // The rim lamps, lit in turn.
+  for (int k = 0; k < 4; ++k) {
+    const double a = kPi / 4 + k * kPi / 2 + phase * kPi / 4;
+    cairo_arc(cr, 0.8 * std::cos(a), 0.8 * std::sin(a), 0.11, 0, 2 * kPi);
+    SetRgb(cr, phase == 0 ? Rgb{255, 255, 255} : Rgb{255, 236, 150});
+    cairo_fill(cr);
+  }
+  cairo_set_font_face(cr, toolkit::FontFace(toolkit::Font::kSansBold));
+  cairo_set_font_size(cr, 1.25);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, sign, &e);
+  cairo_move_to(cr, -e.x_bearing - e.width / 2 + 0.05, -e.y_bearing - e.height / 2 + 0.05);
+  cairo_text_path(cr, sign);
+  SetRgb(cr, Rgb{20, 16, 30});
+  cairo_fill(cr);
+  cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
+  cairo_text_path(cr, sign);
+  SetRgb(cr, Rgb{255, 255, 255});
+  cairo_fill(cr);
+}
+
+// Hit spark: a white star that flashes open and shrinks to a few glints.
+void Spark(cairo_t* cr, int frame, Rgb tint) {
+  const double size = std::array{1.0, 0.85, 0.6, 0.38}[static_cast<std::size_t>(frame)];
+  Star(cr, 4, size * 0.18, size, frame * 0.2);
+  SetRgb(cr, tint);
+  cairo_fill(cr);
+  Star(cr, 4, size * 0.12, size * 0.62, frame * 0.2 + kPi / 4);
+  SetRgb(cr, Rgb{255, 255, 210});
+  cairo_fill(cr);
+  Orb(cr, size * 0.3, Rgb{255, 255, 200}, tint, 0.5);
+}
+
+RgbaImage GameOverCaption() {
+  toolkit::Canvas canvas(128, 23);
+  toolkit::TextStyle style{.font = toolkit::Font::kSansBold, .pixelSize = 21, .color = {255, 255, 255, 255}};
+  const toolkit::TextMetrics m = canvas.MeasureText("GAME OVER", style);
+  // Metal letters: white at the top through steel blue, dark-ringed.
+  cairo_t* cr = canvas.cairo();
+  cairo_save(cr);
+  cairo_scale(cr, 124.0 / m.width, 1);
+  canvas.DrawText("GAME OVER", m.width / 2 + 2, (23 - m.height()) / 2, style, toolkit::Align::kCenter);
+  cairo_restore(cr);
+  RgbaImage text = canvas.ToImage();
+  Harden(text, nullptr);
+  for (int y = 0; y < text.height; ++y) {
+    for (int x = 0; x < text.width; ++x) {
+      if (text.at(x, y).a == 0) continue;
+      text.at(x, y) = Opaque(Ramp({{255, 255, 255}, {200, 220, 255}, {96, 130, 230}, {60, 70, 170}}, y / 22.0));
+    }
+  }
+  const Rgba ring{12, 12, 40, 255};
+  Harden(text, &ring);
+  return text;
+}
+
+}  // namespace
+
+void MakeCommonPictures(const Output& out) {
+  WriteKeyed(out, "explosion", Strip(64, 64, 7, [](int f) { return ExplosionFrame(64, f, 513); }));
+  WriteKeyed(out, "game_over_caption", GameOverCaption());
+
+  // Enemy fire is warm (pink, orange, violet) so it never reads as the player's blue.
+  WriteKeyed(out, "enemy_shot_orb", Strip(32, 32, 5, [](int f) {
+               return DrawFrame(32, 32, [f](cairo_t* cr) {
+                 const double r = 0.62 + 0.08 * std::sin(f * 2 * kPi / 5);
+                 Orb(cr, r + 0.2, Rgb{255, 90, 200}, Rgb{150, 20, 110}, 0.2);
+                 Orb(cr, r * 0.7, Rgb{255, 200, 240}, Rgb{255, 90, 200}, 0.4);
+               });
+             }));
+  WriteKeyed(out, "enemy_shot_spinner", Strip(28, 28, 4, [](int f) {
+               return DrawFrame(28, 28, [f](cairo_t* cr) {
+                 Star(cr, 4, 0.3, 0.98, f * kPi / 8);
+                 SetRgb(cr, Rgb{255, 170, 40});
+                 cairo_fill(cr);
+                 Orb(cr, 0.42, Rgb{255, 240, 120}, Rgb{255, 130, 20}, 0.4);
+               });
+             }));
+  WriteKeyed(out, "enemy_shot_plasma", Strip(32, 32, 4, [](int f) {
+               return DrawFrame(32, 32, [f](cairo_t* cr) {
+                 Orb(cr, 0.96, Rgb{190, 110, 255}, Rgb{70, 20, 150}, 0.25);
+                 cairo_set_line_width(cr, 0.1);
+                 for (int k = 0; k < 3; ++k) {
+                   const double a = f * kPi / 6 + k * 2 * kPi / 3;
+                   cairo_new_path(cr);
+                   cairo_arc(cr, 0, 0, 0.7, a, a + 1.3);
+                   SetRgb(cr, Rgb{240, 220, 255});
+                   cairo_stroke(cr);
+                 }
+                 Orb(cr, 0.4, Rgb{255, 255, 255}, Rgb{220, 180, 255}, 0.6);
+               });
+             }));
+  WriteKeyed(out, "enemy_shot_slider", Strip(28, 28, 4, [](int f) {
+               return DrawFrame(28, 28, [f](cairo_t* cr) {
+                 cairo_save(cr);
+                 cairo_scale(cr, 1, 0.45);
+                 Orb(cr, 0.98, Rgb{255, 240, 90}, Rgb{200, 120, 10}, 0.3);
+                 cairo_restore(cr);
+                 for (int k = 0; k < 3; ++k) {
+                   const double x = -0.66 + 0.44 * k + (f - 1.5) * 0.06;
+                   cairo_arc(cr, x, 0, 0.1, 0, 2 * kPi);
+                   SetRgb(cr, (k + f) % 2 == 0 ? Rgb{255, 255, 255} : Rgb{255, 150, 30});
+                   cairo_fill(cr);
+                 }
+               });
+             }));
+  WriteKeyed(out, "enemy_missile_flame", Strip(28, 28, 4, [](int f) { return ExplosionFrame(28, 1 + f % 2, 543 + static_cast<std::uint32_t>(f)); }));
+
+  struct Item {
+    Rgb color;
+    const char* sign;
+  };
+  // Weapon up, repair, the two bonus capsules, super bomb: in frame pairs.
+  static constexpr Item kItems[] = {
+      {{236, 120, 24}, "P"}, {{40, 190, 70}, "+"}, {{60, 120, 240}, "S"}, {{176, 60, 220}, "B"}};
+  WriteKeyed(out, "items", Strip(32, 32, 8, [](int f) {
+               const Item& item = kItems[f / 2];
+               const Rgba ring{10, 10, 20, 255};
+               return DrawFrame(32, 32, [&](cairo_t* cr) { Capsule(cr, item.color, item.sign, f % 2); }, &ring);
+             }));
+
+  WriteKeyed(out, "spark_far", Strip(50, 50, 4, [](int f) {
+               return DrawFrame(50, 50, [f](cairo_t* cr) { Spark(cr, f, Rgb{120, 220, 255}); });
+             }));
+  WriteKeyed(out, "spark_near", Strip(40, 40, 4, [](int f) {
+               return DrawFrame(40, 40, [f](cairo_t* cr) { Spark(cr, f, Rgb{255, 200, 80}); });
+             }));
+}
+
+}  // namespace korvane_play

@@ -1,0 +1,14 @@
+// Teevale2, the golf game.
+#include "golf/engine/golf_app.h"
+#include "golf/engine/golf_window.h"
+#include "golf/standin_title.h"
+#include "handheld/program.h"
+
+namespace teevale2 {
+extern const handheld::ResourceTable kResources;
+}  // namespace teevale2
+
+int main(int argc, char** argv) {
+  teevale2::roundLinks = teevale2::StandInRoundLinks();
+  return handheld::RunProgram(argc, argv, {"teevale2", &teevale2::kResources, teevale2::WinMain});
+}

@@ -1,0 +1,13 @@
+// The title screen the program starts on until the rounds' screens arrive: the front-end
+// backdrop, the name, a line saying what is not there yet, and the program's message box
+// (an OK box on the first visit; a tap afterwards shows the About box).
+#pragma once
+
+#include "golf/engine/golf_app.h"
+
+namespace teevale2 {
+
+// The round links of the stand-in: it builds the one title screen.
+RoundLinks StandInRoundLinks();
+
+}  // namespace teevale2

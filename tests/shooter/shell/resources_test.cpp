@@ -1,0 +1,170 @@
+// Every resource the shooter bundles, loaded with the game's own loader at the size the
+// game asks for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "handheld/resource_table.h"
+#include "handheld/resources.h"
+#include "shell_fixture.h"
+#include "shooter/shell/back_buffer.h"
+#include "shooter/shell/font_set_up.h"
+#include "shooter/shell/module_loader.h"
+#include "shooter/shell/picture_buffers.h"
+#include "shooter/shell/screen_pictures.h"
+#include "shooter/shell/sound_setup.h"
+
+namespace korvane {
+namespace {
+
+struct PictureSize {
+  int width;
+  int height;
+};
+
+// The pictures of play, at the sizes the play screen decodes them at. Sprites and scenery
+// are keyed on 0xF800; stage backgrounds are opaque.
+struct PlayPicture {
+  int id;
+  int width;
+  int height;
+  int frameWidth;  // frames lie side by side in one row; the whole width for one picture
+  bool keyed;
+};
+constexpr PlayPicture kPlayPictures[] = {
+    // Common pictures of every stage.
+    {513, 448, 64, 64, true}, {597, 128, 23, 128, true}, {535, 160, 32, 32, true}, {546, 112, 28, 28, true},
+    {544, 128, 32, 32, true}, {542, 112, 28, 28, true}, {543, 112, 28, 28, true}, {560, 256, 32, 32, true},
+    {540, 200, 50, 50, true}, {559, 160, 40, 40, true},
+    // The three craft and their shots.
+    {561, 648, 90, 72, true}, {562, 612, 88, 68, true}, {563, 612, 88, 68, true}, {570, 216, 36, 36, true},
+    {566, 168, 28, 28, true},
+};
+
+// The "GIF" resources the game names, with the size it decodes each at.
+std::map<int, PictureSize> NamedPictures() {
+  std::map<int, PictureSize> pictures;
+  for (const FontStrip& strip : kFontStrips) pictures[strip.resourceId] = {strip.stripWidth(), strip.glyphHeight};
+  for (const PictureSpec& picture : kScreenPictures) pictures[picture.id] = {picture.width, picture.height};
+  for (const PlayPicture& picture : kPlayPictures) pictures[picture.id] = {picture.width, picture.height};
+  return pictures;
+}
+
+std::string TypeName(const handheld::ResourceEntry& entry) {
+  if (entry.typeName == nullptr) return std::to_string(entry.typeId);
+  return std::string(entry.typeName, entry.typeName + std::char_traits<char16_t>::length(entry.typeName));
+}
+
+using ResourcesTest = testing::ShellTest;
+
+TEST_F(ResourcesTest, EveryBundledResourceLoads) {
+  const std::map<int, PictureSize> pictures = NamedPictures();
+  std::map<int, bool> found;
+  for (std::size_t i = 0; i < kResources.count; ++i) {
+    const handheld::ResourceEntry& entry = kResources.entries[i];
+    const std::string type = TypeName(entry);
+    ASSERT_EQ(entry.name, nullptr) << "the game names its resources by number";
+    if (type == "GIF") {
+      const auto size = pictures.find(entry.id);
+      ASSERT_NE(size, pictures.end()) << "GIF " << entry.id << " is not one the game names";
+      std::vector<std::uint16_t> pixels(static_cast<std::size_t>(size->second.width * size->second.height));
+      EXPECT_TRUE(LoadPictureResource(Instance(), entry.id, pixels.data(), size->second.width, size->second.height))
+          << "GIF " << entry.id;
+      found[entry.id] = true;
+    } else if (type == "WAVE") {
+      WaveSample sample;
+      EXPECT_EQ(sample.LoadWaveResource(Instance(), entry.id, 11025), 1) << "WAVE " << entry.id;
+      EXPECT_GT(sample.length(), 0) << "WAVE " << entry.id;
+    } else if (type == "MOD") {
+      const auto engine = SoundEngine::LoadModuleResource(Instance(), entry.id);
+      EXPECT_TRUE(engine->ModuleLoaded()) << "MOD " << entry.id;
+      EXPECT_GE(engine->module().patterns.size(), 1u) << "MOD " << entry.id;
+    } else {
+      ADD_FAILURE() << "no check for resources of type " << type;
+    }
+  }
+  for (const auto& [id, size] : pictures) EXPECT_TRUE(found[id]) << "GIF " << id << " is missing";
+  // The sounds the game names.
+  for (int id : kWaveSampleIds) EXPECT_NE(FindResourceW(Instance(), MAKEINTRESOURCEW(id), u"WAVE"), nullptr) << id;
+  for (int id : {251, 595, 450, 599, 250, 441, 440, 386, 593, 387, 438, 594, 465}) {
+    EXPECT_NE(FindResourceW(Instance(), MAKEINTRESOURCEW(id), u"MOD"), nullptr) << id;
+  }
+}
+
+// The decoder reads the colour table and then, at once, the image descriptor: no
+// extension block may stand between them, and it decodes the logical screen, so the one
+// image must be the whole screen.
+TEST_F(ResourcesTest, EveryPictureIsInTheSubsetTheDecoderReads) {
+  for (std::size_t i = 0; i < kResources.count; ++i) {
+    const handheld::ResourceEntry& entry = kResources.entries[i];
+    if (TypeName(entry) != "GIF") continue;
+    const std::uint8_t* b = entry.data;
+    ASSERT_GE(entry.size, 13u) << "GIF " << entry.id;
+    const std::size_t descriptor = 13 + 3 * (std::size_t{2} << (b[10] & 7));
+    ASSERT_GT(entry.size, descriptor + 10) << "GIF " << entry.id;
+    EXPECT_EQ(b[descriptor], 0x2C) << "GIF " << entry.id;
+    auto le16 = [b](std::size_t at) { return b[at] | (b[at + 1] << 8); };
+    EXPECT_EQ(le16(descriptor + 1), 0) << "GIF " << entry.id;
+    EXPECT_EQ(le16(descriptor + 3), 0) << "GIF " << entry.id;
+    EXPECT_EQ(le16(descriptor + 5), le16(6)) << "GIF " << entry.id;
+    EXPECT_EQ(le16(descriptor + 7), le16(8)) << "GIF " << entry.id;
+    EXPECT_EQ(b[descriptor + 9] & 0xC0, 0) << "GIF " << entry.id << ": no local table, no interlace";
+  }
+}
+
+// A keyed picture of play has transparent pixels and something shown in every frame, and
+// no shown pixel that the game would take for the key: only one entry of its colour table
+// converts to 0xF800.
+TEST_F(ResourcesTest, KeyedPlayPicturesKeepTheKeyForTransparency) {
+  for (const PlayPicture& picture : kPlayPictures) {
+    if (!picture.keyed) continue;
+    const HRSRC found = FindResourceW(Instance(), MAKEINTRESOURCEW(picture.id), u"GIF");
+    ASSERT_NE(found, nullptr) << "GIF " << picture.id;
+    const auto* b = static_cast<const std::uint8_t*>(LockResource(LoadResource(Instance(), found)));
+    const int entries = 2 << (b[10] & 7);
+    int keyEntries = 0;
+    for (int e = 0; e < entries; ++e) {
+      const std::uint8_t* rgb = b + 13 + 3 * e;
+      keyEntries += (((rgb[0] / 8) << 11) | ((rgb[1] / 4) << 5) | (rgb[2] >> 3)) == 0xF800;
+    }
+    EXPECT_EQ(keyEntries, 1) << "GIF " << picture.id;
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(picture.width * picture.height));
+    ASSERT_TRUE(LoadPictureResource(Instance(), picture.id, pixels.data(), picture.width, picture.height));
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), std::uint16_t{0xF800}), 0) << "GIF " << picture.id;
+    ASSERT_EQ(picture.width % picture.frameWidth, 0) << "GIF " << picture.id;
+    for (int frame = 0; frame < picture.width / picture.frameWidth; ++frame) {
+      int shown = 0;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = frame * picture.frameWidth; x < (frame + 1) * picture.frameWidth; ++x) {
+          shown += pixels[static_cast<std::size_t>(y * picture.width + x)] != 0xF800;
+        }
+      }
+      EXPECT_GE(shown, 8) << "GIF " << picture.id << " frame " << frame;
+    }
+  }
+}
+
+// Each glyph of each strip has ink of its own that the font draws (not its key colour).
+TEST_F(ResourcesTest, EveryGlyphOfTheFontStripsHasInk) {
+  for (const FontStrip& strip : kFontStrips) {
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(strip.stripPixels()));
+    ASSERT_TRUE(
+        LoadPictureResource(Instance(), strip.resourceId, pixels.data(), strip.stripWidth(), strip.glyphHeight));
+    for (int g = 0; g < strip.glyphCount; ++g) {
+      int ink = 0;
+      for (int row = 0; row < strip.glyphHeight; ++row) {
+        for (int col = 0; col < strip.glyphWidth; ++col) {
+          ink += pixels[static_cast<std::size_t>(row * strip.stripWidth() + g * strip.glyphWidth + col)] !=
+                 static_cast<std::uint16_t>(strip.keyColor);
+        }
+      }
+      EXPECT_GE(ink, 4) << "GIF " << strip.resourceId << " glyph " << g;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane
