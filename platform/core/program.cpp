@@ -12,6 +12,7 @@
 #include "core/device.h"
 #include "core/program_options.h"
 #include "core/system/file_system.h"
+#include "core/windows/single_instance.h"
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
@@ -105,7 +106,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   }
 
   Device& device = Device::Start(options, std::move(backend));
-  device.windows().StartSingleInstance(options.gameName + "\n" + device.files().DataFolder().string());
+  // One copy per data folder however it is spelled: the folder is made first, so that
+  // links and relative spellings resolve to the one place.
+  FileSystem& files = device.files();
+  files.EnsureDataFolder();
+  device.windows().StartSingleInstance(SingleInstance::KeyFor(options.gameName, files.CanonicalFolder()));
   std::u16string commandLine;
   int result = 0;
   try {

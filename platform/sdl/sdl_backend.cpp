@@ -46,6 +46,17 @@ Uint32 MessageBoxFlags(unsigned type) {
   }
 }
 
+// SDL falls back to a driver that shows nothing when there is no display, and the game
+// would run unseen; such a driver is used only when SDL_VIDEODRIVER names it.
+bool DriverShowsAWindow() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  std::string_view name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_clock::now()) {
@@ -54,6 +65,10 @@ SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_cl
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
+  }
+  if (!DriverShowsAWindow()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY");
   }
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,

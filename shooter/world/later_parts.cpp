@@ -8,6 +8,11 @@
 // A part that arrives deletes its stand-ins here and defines them in its own files.
 #include "shooter/world/later_parts.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "shooter/shell/back_buffer.h"
+
 namespace korvane {
 namespace {
 
@@ -37,7 +42,8 @@ void ThinkScenery() {}
 
 bool DrawBombFlash() { return false; }
 void DrawBombRays() {}
-void DrawStageBackground() {}
+// Until the backgrounds arrive, a black sky.
+void DrawStageBackground() { std::fill(std::begin(gBackBuffer), std::end(gBackBuffer), std::uint16_t{0}); }
 void DrawParticles() {}
 void DrawScenery() {}
 void DrawHealthBar() {}

@@ -3,6 +3,7 @@
 namespace korvane {
 
 PlayerShip gPlayerShip;
+std::array<ThrusterGlow, 2> gCraftGlows;
 
 PlayerShip::PlayerShip() {
   lives = 3;

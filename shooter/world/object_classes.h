@@ -115,7 +115,8 @@ class Boss : public ScriptedEnemy {
 
 namespace korvane {
 
-// The one craft of play.
+// The one craft of play, and its two thruster glows (owned, never released).
 extern PlayerShip gPlayerShip;
+extern std::array<ThrusterGlow, 2> gCraftGlows;
 
 }  // namespace korvane

@@ -1,4 +1,5 @@
-// Sets an environment variable for a scope and puts back what was there (or nothing).
+// Sets (or, given null, removes) an environment variable for a scope and puts back what
+// was there (or nothing).
 #pragma once
 
 #include <cstdlib>
@@ -11,7 +12,11 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
   }
   ~ScopedEnv() {
     if (old_) {

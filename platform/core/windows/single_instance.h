@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "handheld/types.h"
@@ -17,6 +19,12 @@ class SingleInstance {
  public:
   // The handle FindWindowW gives for the other copy's window (even, like our handles).
   static HWND OtherWindow() { return reinterpret_cast<HWND>(std::uintptr_t{0x7FFE0000}); }
+
+  // The key of a game and its data folder (spelled canonically, so that every spelling of
+  // one folder gives one key).
+  static std::string KeyFor(std::string_view game, const std::filesystem::path& folder) {
+    return std::string(game) + "\n" + folder.string();
+  }
 
   // `key` names the game and its data folder. `raiseRequested` runs on a thread of
   // this object's own when another start asks us to come to the front.

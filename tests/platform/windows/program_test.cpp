@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include "core/device.h"
 #include "core/program_options.h"
+#include "core/windows/single_instance.h"
 #include "handheld/gdi.h"
 #include "handheld/program.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
 #include "support/runtime_folder.h"
+#include "support/scoped_env.h"
 #include "support/screenshot.h"
 
 namespace handheld {
@@ -213,6 +218,41 @@ TEST_F(ProgramRun, AProgramThatCanNeverGoOnEndsWithAMessage) {
   std::string error = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 3);
   EXPECT_NE(error.find("waits for input that will never come"), std::string::npos) << error;
+}
+
+TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
+  testing::ScopedEnv x11("DISPLAY", nullptr);
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--data-dir", Path("data")});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(error, "demo: there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY (--headless runs "
+                   "without a window)\n");
+}
+
+TEST_F(ProgramRun, EverySpellingOfARunningCopysDataFolderFindsThatCopy) {
+  std::filesystem::create_directory(Path("data"));
+  std::filesystem::create_directory_symlink(Path("data"), Path("link"));
+  std::atomic<int> raised{0};
+  SingleInstance running(SingleInstance::KeyFor("demo", std::filesystem::canonical(Path("data"))), [&] { ++raised; });
+  std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  const std::string spellings[] = {Path("data"), Path("data") + "/", Path(".") + "/./data", Path("link"), "data",
+                                   "./data/"};
+  for (const std::string& spelling : spellings) {
+    // The demo raises the running copy and ends at once when it finds one.
+    EXPECT_EQ(Run({"--headless", "--data-dir", spelling, "--log", Path("second.log")}), 0) << spelling;
+    std::ifstream log(Path("second.log"));
+    std::stringstream lines;
+    lines << log.rdbuf();
+    EXPECT_EQ(lines.str().find("window close"), std::string::npos) << spelling << " ran a second copy";
+  }
+  std::filesystem::current_path(here);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (raised < 6 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  EXPECT_EQ(raised, 6);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "handheld/window.h"
 #include "sdl/letterbox.h"
+#include "support/scoped_env.h"
 
 namespace handheld {
 namespace {
@@ -32,6 +33,21 @@ TEST(Letterbox, FitsTheLargestWholeScaleCentred) {
   EXPECT_EQ(box.AreaX(42), 0);
   EXPECT_EQ(box.AreaX(43), 1);
   EXPECT_EQ(box.AreaX(39), -1);  // in the bar
+}
+
+// SDL's offscreen driver, asked for by name, unless the run names another.
+[[maybe_unused]] const bool kOffscreen = ::setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
+
+TEST(SdlBackendStart, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
+  testing::ScopedEnv x11("DISPLAY", nullptr);
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  try {
+    SdlBackend backend("test");
+    ADD_FAILURE() << "a window without a display";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY");
+  }
 }
 
 class SdlBackendTest : public ::testing::Test {

@@ -1,9 +1,10 @@
-// The korvane program itself, run headless: it starts on the showcase screen and a
-// screenshot shows text in the three fonts and the primitives.
+// The korvane program itself, run headless: from the maker's logo through the title menu
+// to the craft select, as screenshots show them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,29 +25,44 @@ int Count(const Screenshot& p, int x0, int y0, int x1, int y1, Ink ink) {
   return count;
 }
 
-TEST(KorvaneProgram, HeadlessScreenshotShowsTheFontsAndPrimitives) {
+TEST(KorvaneProgram, HeadlessRunFromTheLogoToTheCraftSelect) {
   handheld::testing::TempDir folder;
+  const std::filesystem::path script = folder.path() / "script.txt";
+  {
+    // The logo ends by itself; fire skips the story, brings up the menu and starts a game.
+    std::ofstream out(script);
+    for (int ms : {5000, 12500, 13500}) {
+      out << ms << " keydown button-b\n" << ms + 100 << " keyup button-b\n";
+    }
+  }
   const std::string command = std::string(KORVANE_PROGRAM) + " --headless --data-dir " +
-                              (folder.path() / "data").string() + " --until 1500 --shot-at 1000 --shot-dir " +
-                              folder.path().string();
+                              (folder.path() / "data").string() + " --script " + script.string() +
+                              " --until 16000 --shot-at 1500,12300,13000,15500 --shot-dir " + folder.path().string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "korvn.dat"));
-  const Screenshot shot = handheld::testing::ReadScreenshot(folder.path() / "korvane-1000.png");
-  ASSERT_EQ(shot.width, 240);
-  ASSERT_EQ(shot.height, 320);
+  auto shot = [&](int ms) { return handheld::testing::ReadScreenshot(folder.path() / ("korvane-" + std::to_string(ms) + ".png")); };
 
   auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-  auto gold = [](int r, int g, int b) { return r > 200 && g > 120 && b < 170; };
-  auto blueWhite = [](int r, int g, int b) { return b > 200 && g > 90 && r > 40; };
-  EXPECT_GT(Count(shot, 71, 8, 168, 16, blueWhite), 60) << "large font title";
-  EXPECT_GT(Count(shot, 16, 84, 223, 91, gold), 200) << "normal font alphabet";
-  EXPECT_GT(Count(shot, 8, 110, 187, 117, white), 150) << "small font line";
-  // Orange box, green triangle, dark navy at the top of the gradient.
-  EXPECT_GT(shot.r(20, 160), 200);
-  EXPECT_LT(shot.g(20, 160), 100);
-  EXPECT_GT(shot.g(200, 185), 200);
-  EXPECT_LT(shot.r(200, 185), 30);
-  EXPECT_LT(shot.r(1, 1) + shot.g(1, 1), 30);
+  auto gold = [](int r, int g, int b) { return r > 200 && g > 120 && b < 120; };
+  auto blue = [](int r, int g, int b) { return b > 150 && r < 150 && g < 220; };
+  const Screenshot logo = shot(1500);
+  ASSERT_EQ(logo.width, 240);
+  ASSERT_EQ(logo.height, 320);
+  EXPECT_GT(Count(logo, 30, 186, 210, 220, [](int r, int g, int b) { return r > 200 && g > 200 && b > 150; }), 300)
+      << "the maker's name";
+  // The title before the menu: the logotype risen to the top, "Press Any Key" blinking.
+  const Screenshot title = shot(12300);
+  EXPECT_GT(Count(title, 0, 7, 239, 49, white), 300) << "the logotype at the top";
+  // The menu: six captions in gold.
+  const Screenshot menu = shot(13000);
+  for (int k = 0; k < 6; ++k) {
+    if (k == 0) continue;  // the selected item blinks
+    EXPECT_GT(Count(menu, 60, 121 + 29 * k, 180, 143 + 29 * k, gold), 40) << "menu item " << k;
+  }
+  // The craft select: the title band, the front craft in blue, its panel.
+  const Screenshot select = shot(15500);
+  EXPECT_GT(Count(select, 0, 11, 239, 33, gold), 150) << "SELECT YOUR CRAFT";
+  EXPECT_GT(Count(select, 75, 80, 164, 230, blue), 800) << "the blue craft at the front";
 }
 
 }  // namespace

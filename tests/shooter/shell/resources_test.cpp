@@ -14,6 +14,7 @@
 #include "shooter/shell/font_set_up.h"
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/picture_buffers.h"
+#include "shooter/shell/screen_pictures.h"
 #include "shooter/shell/sound_setup.h"
 
 namespace korvane {
@@ -47,6 +48,7 @@ constexpr PlayPicture kPlayPictures[] = {
 std::map<int, PictureSize> NamedPictures() {
   std::map<int, PictureSize> pictures;
   for (const FontStrip& strip : kFontStrips) pictures[strip.resourceId] = {strip.stripWidth(), strip.glyphHeight};
+  for (const PictureSpec& picture : kScreenPictures) pictures[picture.id] = {picture.width, picture.height};
   for (const PlayPicture& picture : kPlayPictures) pictures[picture.id] = {picture.width, picture.height};
   return pictures;
 }
