@@ -12,9 +12,12 @@ if(HH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HH_CCACHE})
 endif()
 
-# Warnings are errors in our own code. Call this on every target we write.
+# Warnings in our own code. Call this on every target we write. They are errors in the
+# developer, sanitizer and fuzz builds (and so in CI), not in the release build ./play
+# makes, so that a newer compiler's new warning cannot stop a player's build.
+option(HH_WERROR "Treat warnings in our own code as errors" OFF)
 function(hh_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${HH_WERROR}>:-Werror>)
 endfunction()
 
 # Every test executable labelled "threads" also runs under ThreadSanitizer; this target

@@ -4,9 +4,11 @@
 #include <iterator>
 #include <set>
 
-#include "core/event_log.h"
-#include "core/system/text_codec.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
+#include "text/line_reader.h"
+#include "text/quoted_text.h"
+#include "text/utf_codec.h"
+#include "text/whole_numbers.h"
 
 namespace bundler {
 
@@ -28,8 +30,23 @@ std::u16string DecodeUtf8(std::string_view text, const std::string& origin) {
   return *decoded;
 }
 
+// What a quoted text in a manifest or string table may hold: the escapes of C strings a
+// resource text needs, and characters by number.
+constexpr handheld::QuotedTextRules kQuotedText{.lineEscapes = true, .unicodeEscapes = true};
+
+std::string QuotedTextMessage(handheld::QuotedTextError error, std::string_view line, std::size_t at) {
+  using handheld::QuotedTextError;
+  switch (error) {
+    case QuotedTextError::kShortUnicode: return "\\u needs four hexadecimal digits";
+    case QuotedTextError::kNoCharacter: return "\\u names no character";
+    case QuotedTextError::kNotUtf8: return "text is not UTF-8";
+    case QuotedTextError::kUnknownEscape: return "unknown escape " + std::string(line.substr(at - 2, 2));
+    default: return "unterminated quoted text";
+  }
+}
+
 // Splits a line into blank-separated words and "quoted texts"; '#' outside quotes ends it.
-// Quoted texts keep their escapes as UTF-8 except \uXXXX, which becomes UTF-8 too.
+// Quoted texts are kept as UTF-8, their escapes resolved.
 std::vector<Token> Tokenize(std::string_view line, const std::string& origin) {
   std::vector<Token> tokens;
   std::size_t i = 0;
@@ -47,43 +64,10 @@ std::vector<Token> Tokenize(std::string_view line, const std::string& origin) {
       continue;
     }
     token.quoted = true;
-    ++i;
-    bool closed = false;
-    while (i < line.size()) {
-      char d = line[i++];
-      if (d == '"') {
-        closed = true;
-        break;
-      }
-      if (d != '\\') {
-        token.text += d;
-        continue;
-      }
-      if (i >= line.size()) break;
-      char e = line[i++];
-      switch (e) {
-        case '\\': token.text += '\\'; break;
-        case '"': token.text += '"'; break;
-        case 'n': token.text += '\n'; break;
-        case 't': token.text += '\t'; break;
-        case 'r': token.text += '\r'; break;
-        case 'u': {
-          std::uint32_t value = 0;
-          for (int k = 0; k < 4; ++k) {
-            int h = i < line.size() ? handheld::HexDigitValue(line[i]) : -1;
-            if (h < 0) Fail(origin, "\\u needs four hexadecimal digits");
-            value = value * 16 + static_cast<std::uint32_t>(h);
-            ++i;
-          }
-          if (value == 0 || (value >= 0xD800 && value < 0xE000)) Fail(origin, "\\u names no character");
-          token.text += handheld::ToUtf8(std::u16string(1, static_cast<char16_t>(value)));
-          break;
-        }
-        default:
-          Fail(origin, std::string("unknown escape \\") + e);
-      }
-    }
-    if (!closed) Fail(origin, "unterminated quoted text");
+    std::u16string text;
+    handheld::QuotedTextError error = handheld::ReadQuotedText(line, i, kQuotedText, text);
+    if (error != handheld::QuotedTextError::kNone) Fail(origin, QuotedTextMessage(error, line, i));
+    token.text = handheld::ToUtf8(text);
     tokens.push_back(std::move(token));
   }
   return tokens;
@@ -92,25 +76,20 @@ std::vector<Token> Tokenize(std::string_view line, const std::string& origin) {
 // Calls `line(tokens, where)` for every line of `text` that holds any token.
 template <class LineFunction>
 void ForEachLine(std::string_view text, const std::string& origin, LineFunction line) {
-  std::size_t lineStart = 0;
-  for (int lineNumber = 1; lineStart <= text.size(); ++lineNumber) {
-    std::size_t lineEnd = text.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) lineEnd = text.size();
-    std::string where = origin + ":" + std::to_string(lineNumber);
-    std::vector<Token> tokens = Tokenize(text.substr(lineStart, lineEnd - lineStart), where);
-    lineStart = lineEnd + 1;
+  handheld::LineReader lines(text);
+  std::string_view content;
+  while (lines.Next(content)) {
+    std::string where = origin + ":" + std::to_string(lines.number());
+    std::vector<Token> tokens = Tokenize(content, where);
     if (!tokens.empty()) line(tokens, where);
   }
 }
 
+// A resource number: up to six decimal digits (larger ones are refused by NumberKey, not
+// taken for names).
 std::optional<std::uint32_t> DecimalNumber(const std::string& text) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  std::uint32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  return value;
+  if (text.size() > 6) return std::nullopt;
+  return handheld::ParseWhole<std::uint32_t>(text);
 }
 
 Key NumberKey(std::uint32_t value, const std::string& origin) {

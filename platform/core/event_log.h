@@ -36,8 +36,4 @@ class EventLog {
   std::FILE* file_ = nullptr;
 };
 
-// UTF-16 to UTF-8 for log lines and file names.
-std::string ToUtf8(std::u16string_view text);
-std::u16string ToUtf16(std::string_view text);
-
 }  // namespace handheld

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/text_words.h"
+#include "text/whole_numbers.h"
 
 namespace handheld {
 

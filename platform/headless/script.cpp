@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
-#include "core/event_log.h"
-#include "core/text_case.h"
-#include "core/text_lines.h"
-#include "core/text_words.h"
+#include "text/ascii_case.h"
+#include "text/line_reader.h"
+#include "text/utf_codec.h"
+#include "text/whole_numbers.h"
 #include "core/windows/key_names.h"
 #include "handheld/window.h"
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/event_log.h"
 #include "core/windows/message_box.h"
 #include "handheld/window.h"
 #include "sdl/key_map.h"
 #include "sdl/letterbox.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "shooter/shell/period_table.h"
+#include "tracker/period_table.h"
 
 namespace korvane {
 

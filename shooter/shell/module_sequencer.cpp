@@ -5,8 +5,8 @@
 // jump of a row decides both the position and the row.
 #include <algorithm>
 
-#include "shooter/shell/period_table.h"
 #include "shooter/shell/sound_engine.h"
+#include "tracker/period_table.h"
 
 namespace korvane {
 

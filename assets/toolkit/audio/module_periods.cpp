@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shooter/shell/period_table.h"
+#include "tracker/period_table.h"
 
 namespace toolkit::audio {
 

@@ -3,10 +3,10 @@
 #include <span>
 
 #include "core/device.h"
-#include "core/event_log.h"
 #include "core/system/resource_store.h"
 #include "handheld/mmsystem.h"
 #include "handheld/resource_table.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 

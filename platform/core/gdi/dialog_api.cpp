@@ -7,6 +7,7 @@
 #include "core/system/resource_store.h"
 #include "handheld/dialog.h"
 #include "handheld/resources.h"
+#include "text/utf_codec.h"
 
 namespace {
 

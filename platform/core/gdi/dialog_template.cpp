@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/event_log.h"
-#include "core/text_case.h"
-#include "core/text_lines.h"
-#include "core/text_words.h"
+#include "text/ascii_case.h"
+#include "text/line_reader.h"
+#include "text/quoted_text.h"
+#include "text/utf_codec.h"
+#include "text/whole_numbers.h"
 
 namespace handheld::gdi {
 
@@ -27,29 +28,15 @@ std::optional<std::vector<Token>> Tokenise(std::string_view line, std::string& e
     } else if (c == '#') {
       break;
     } else if (c == '"') {
-      Token t{true, {}};
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char d = line[i++];
-        if (d == '"') {
-          closed = true;
-          break;
-        }
-        if (d == '\\') {
-          if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
-            error = "unknown escape in a string";
-            return std::nullopt;
-          }
-          d = line[i++];
-        }
-        t.text.push_back(d);
-      }
-      if (!closed) {
-        error = "unterminated string";
+      // Only \" and \\; the bytes are read as UTF-8, what is not becomes U+FFFD.
+      static constexpr QuotedTextRules kRules{.strictUtf8 = false};
+      std::u16string text;
+      QuotedTextError fault = ReadQuotedText(line, i, kRules, text);
+      if (fault != QuotedTextError::kNone) {
+        error = fault == QuotedTextError::kUnknownEscape ? "unknown escape in a string" : "unterminated string";
         return std::nullopt;
       }
-      tokens.push_back(std::move(t));
+      tokens.push_back(Token{true, ToUtf8(text)});
     } else {
       Token t{false, {}};
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"') {

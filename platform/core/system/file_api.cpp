@@ -11,8 +11,9 @@
 #include "core/device.h"
 #include "core/system/crt_state.h"
 #include "core/system/file_system.h"
-#include "core/text_case.h"
 #include "handheld/files.h"
+#include "text/ascii_case.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 namespace {

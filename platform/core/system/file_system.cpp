@@ -11,7 +11,7 @@
 
 #include "core/device.h"
 #include "core/system/path_mapping.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
 
 namespace handheld {
 

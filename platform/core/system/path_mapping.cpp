@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "core/event_log.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/event_log.h"
 #include "core/little_endian.h"
-#include "core/system/text_codec.h"
-#include "core/text_case.h"
-#include "core/text_lines.h"
+#include "text/ascii_case.h"
+#include "text/line_reader.h"
+#include "text/quoted_text.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 
@@ -51,51 +51,15 @@ std::string Quote(std::u16string_view text) {
   return out + "\"";
 }
 
-// Reads text in quotes at `at`; moves past it. Nothing when it is not well formed.
+// Reads text in quotes at `at`; moves past it. Nothing when it is not well formed: only
+// well-formed UTF-8 (so that a file reads back as it was written), no raw control
+// characters, and \\, \" and \uXXXX for any code unit, as Quote writes them.
 std::optional<std::u16string> Unquote(std::string_view line, std::size_t& at) {
   if (at >= line.size() || line[at] != '"') return std::nullopt;
-  ++at;
+  static constexpr QuotedTextRules kRules{.unicodeEscapes = true, .anyCodeUnit = true, .rawControls = false};
   std::u16string out;
-  std::size_t runStart = at;
-  auto flush = [&](std::size_t end) {
-    std::string_view run = line.substr(runStart, end - runStart);
-    // Only well-formed UTF-8 is accepted, so that a file reads back as it was written.
-    auto decoded = DecodeUtf8Exactly(run);
-    if (decoded) out += *decoded;
-    return decoded.has_value();
-  };
-  while (at < line.size()) {
-    char c = line[at];
-    if (c == '"') {
-      if (!flush(at)) return std::nullopt;
-      ++at;
-      return out;
-    }
-    if (c == '\\') {
-      if (!flush(at) || at + 1 >= line.size()) return std::nullopt;
-      char e = line[at + 1];
-      if (e == '\\' || e == '"') {
-        out += static_cast<char16_t>(e);
-        at += 2;
-      } else if (e == 'u' && at + 6 <= line.size()) {
-        unsigned value = 0;
-        for (std::size_t k = at + 2; k < at + 6; ++k) {
-          int digit = HexDigitValue(line[k]);
-          if (digit < 0) return std::nullopt;
-          value = value * 16 + static_cast<unsigned>(digit);
-        }
-        out += static_cast<char16_t>(value);
-        at += 6;
-      } else {
-        return std::nullopt;
-      }
-      runStart = at;
-      continue;
-    }
-    if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-    ++at;
-  }
-  return std::nullopt;
+  if (ReadQuotedText(line, at, kRules, out) != QuotedTextError::kNone) return std::nullopt;
+  return out;
 }
 
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text) {

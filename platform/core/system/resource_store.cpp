@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/device.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
 
 namespace handheld {
 

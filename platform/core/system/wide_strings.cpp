@@ -3,7 +3,7 @@
 
 #include "core/device.h"
 #include "core/system/crt_state.h"
-#include "core/text_case.h"
+#include "text/ascii_case.h"
 #include "handheld/strings.h"
 
 namespace {

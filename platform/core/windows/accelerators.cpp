@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/backend.h"
-#include "core/text_case.h"
-#include "core/text_lines.h"
-#include "core/text_words.h"
+#include "text/ascii_case.h"
+#include "text/line_reader.h"
+#include "text/whole_numbers.h"
 #include "core/windows/key_names.h"
 
 namespace handheld {

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "core/text_case.h"
-#include "core/text_words.h"
+#include "text/ascii_case.h"
+#include "text/whole_numbers.h"
 #include "handheld/window.h"
 
 namespace handheld {

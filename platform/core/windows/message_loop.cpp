@@ -14,6 +14,7 @@
 #include "core/windows/window_manager.h"
 #include "core/windows/window_records.h"
 #include "handheld/gdi.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 

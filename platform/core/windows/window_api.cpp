@@ -13,6 +13,7 @@
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
+#include "text/utf_codec.h"
 
 using handheld::Device;
 using handheld::WindowManager;

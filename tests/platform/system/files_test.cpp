@@ -9,6 +9,7 @@
 #include "handheld/files.h"
 #include "support/headless_device.h"
 #include "support/scoped_env.h"
+#include "text/utf_codec.h"
 #include "uncreatable_folder.h"
 
 namespace handheld {

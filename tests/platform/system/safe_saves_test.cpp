@@ -13,6 +13,7 @@
 #include "handheld/files.h"
 #include "handheld/registry.h"
 #include "support/headless_device.h"
+#include "text/utf_codec.h"
 
 namespace handheld {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shooter/shell/period_table.h"
+#include "tracker/period_table.h"
 
 namespace korvane::testing {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shooter/shell/period_table.h"
 #include "shooter/shell/sound_engine.h"
+#include "tracker/period_table.h"
 
 namespace korvane::testing {
 

@@ -1,4 +1,4 @@
-#include "shooter/shell/period_table.h"
+#include "tracker/period_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shooter/shell/period_table.h"
+#include "tracker/period_table.h"
 
 namespace korvane {
 namespace {
