@@ -39,6 +39,13 @@ void ClearGrids() {
   changeGrid.fill(0);
 }
 
+void ResetBoard() {
+  ClearGrids();
+  pieceQueue.fill(0);
+  sourceCell = destinationCell = cursorCell = tappedCell = {};
+  tunnelOffsetA = tunnelOffsetB = {};
+}
+
 void PlaceCursorAtSource() {
   std::int32_t kind = KindAt(pieces, sourceCell.column, sourceCell.row);
   const SideSteps& steps = StepsOf(kind);

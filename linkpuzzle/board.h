@@ -117,5 +117,8 @@ void ShiftPieceQueue();
 void PlaceCursorAtSource();
 // Empties all four grids.
 void ClearGrids();
+// Puts the board's globals above back as a fresh program has them (the grids, the queue,
+// the cells); the level table is left to BuildLevelTable.
+void ResetBoard();
 
 }  // namespace conduo

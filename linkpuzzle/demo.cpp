@@ -83,6 +83,8 @@ std::int32_t demoStepTimer = 0;
 std::int32_t demoLeaveRequest = 0;
 std::int32_t demoReturnState = 0;
 
+void ResetDemo() { demoListPosition = demoScriptStep = demoStepTimer = demoLeaveRequest = demoReturnState = 0; }
+
 std::int32_t NextDemoPiece() {
   if (demoListPosition < 0 || demoListPosition >= kDemoScriptLength) return 0;
   return kDemoPieces[static_cast<std::size_t>(demoListPosition++)];

@@ -23,6 +23,8 @@ extern std::int32_t demoLeaveRequest;
 // Where the demonstration game leads: mission select after START GAME, the title after
 // HOW TO PLAY. Set by the title.
 extern std::int32_t demoReturnState;
+// Puts the demonstration's globals above back to 0, as the program starts.
+void ResetDemo();
 
 // The next piece of the list for the queue.
 std::int32_t NextDemoPiece();

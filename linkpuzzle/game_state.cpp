@@ -10,6 +10,12 @@ namespace {
 bool g_tickRunning = false;
 }
 
+void ResetGameState() {
+  gameState = StateIntro;
+  stateTick = 0;
+  flowSubTick = 0;
+}
+
 void ChangeState(std::int32_t next) {
   gameState = next;
   stateTick = 0;

@@ -27,6 +27,9 @@ extern std::int32_t stateTick;
 // The flow's progress inside one cell; restarts with every state.
 extern std::int32_t flowSubTick;
 
+// Back to the first state, as the program starts.
+void ResetGameState();
+
 // Enters a state (the same one again included): its next tick is tick 0.
 void ChangeState(std::int32_t next);
 

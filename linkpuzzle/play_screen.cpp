@@ -22,6 +22,12 @@ std::int32_t arrowBlinkPhase = 0;
 CellPos previousArrowCell;
 bool markerOnScreen = false;
 
+void ResetPlayScreen() {
+  arrowBlinkPhase = 0;
+  previousArrowCell = {};
+  markerOnScreen = false;
+}
+
 namespace {
 
 constexpr int kCell = kTileSize;

@@ -72,5 +72,7 @@ extern CellPos previousArrowCell;
 // Whether the marker sprite (cursor or arrow) has been drawn in this level: a full paint
 // draws it again where it was last drawn.
 extern bool markerOnScreen;
+// Puts the three above back as the program starts.
+void ResetPlayScreen();
 
 }  // namespace conduo

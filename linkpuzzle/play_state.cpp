@@ -36,6 +36,20 @@ std::int32_t finalScore = 0;
 std::int32_t finalLinks = 0;
 std::int32_t tableKind = MissionTables;
 
+void ResetPlayState() {
+  linkCount = previousLinks = linksGained = score = need = 0;
+  flowCells = flowRunning = fastForward = continueRequest = 0;
+  outcome = OutcomePlaying;
+  ticksPerSecond = ticksPerCell = currentTicksPerCell = 0;
+  countdown = fastForwardBonus = introCounter = resultStep = 0;
+  countdownStart = 0;
+  paintMode = PaintNothing;
+  levelCounter = currentMission = chosenMission = loadedGame = 0;
+  missionPlayed.fill(0);
+  linksTotal = crosses = finalScore = finalLinks = 0;
+  tableKind = MissionTables;
+}
+
 void AddScore(std::int32_t amount) {
   score += amount;
   if (score < 0) score = 0;

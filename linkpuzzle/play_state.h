@@ -61,6 +61,9 @@ extern std::int32_t finalScore;
 extern std::int32_t finalLinks;
 extern std::int32_t tableKind;
 
+// Puts every global above back to the value it starts the program with.
+void ResetPlayState();
+
 // score += amount, never below 0.
 void AddScore(std::int32_t amount);
 

@@ -100,6 +100,7 @@ class SoundEngine {
   // Music level: 60 normally, 0 while the window has no focus, lower while fading out.
   // Heard from the next buffer on.
   void SetMasterVolume(int master);
+  int masterVolume() const { return masterVolume_.load(); }
 
   // Without the output, for tests and tools: what Start does to the sequencer before
   // the first buffer, then one buffer's worth of samples (its length as FillBuffer

@@ -13,7 +13,7 @@
 #include "linkpuzzle/path_trace.h"
 #include "linkpuzzle/play_state.h"
 #include "linkpuzzle/play_tick.h"
-#include "rules_reset.h"
+#include "linkpuzzle/state_reset.h"
 
 namespace conduo::testing {
 

@@ -1,7 +1,5 @@
 #include "game_session.h"
 
-#include "rules_reset.h"
-
 #include "handheld/resources.h"
 #include "handheld/window.h"
 #include "linkpuzzle/board.h"
@@ -15,19 +13,13 @@
 #include "linkpuzzle/play_state.h"
 #include "linkpuzzle/puzzle_window.h"
 #include "linkpuzzle/shell_handles.h"
+#include "linkpuzzle/state_reset.h"
 
 namespace conduo {
 extern const handheld::ResourceTable kResources;
 }  // namespace conduo
 
 namespace conduo::testing {
-
-void ResetGameForStart() {
-  ResetRulesState();
-  arrowBlinkPhase = 0;
-  previousArrowCell = {};
-  markerOnScreen = false;
-}
 
 GameSession::GameSession(const std::filesystem::path& dataDir) {
   handheld::Options options;

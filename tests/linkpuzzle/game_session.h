@@ -54,7 +54,4 @@ class GameSession {
   bool ended_ = false;
 };
 
-// The game's values as the program starts with them.
-void ResetGameForStart();
-
 }  // namespace conduo::testing

@@ -12,6 +12,7 @@
 #include "linkpuzzle/play_state.h"
 #include "linkpuzzle/result_animation.h"
 #include "linkpuzzle/shell_handles.h"
+#include "linkpuzzle/state_reset.h"
 #include "linkpuzzle/theme_graphics.h"
 
 namespace conduo::testing {

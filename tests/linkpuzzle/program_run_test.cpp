@@ -3,75 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/headless_device.h"
+#include "support/program_run.h"
 
 namespace conduo::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::vector<std::string> log;  // "<ms> <kind> <detail>" lines
-
-  // The details of the lines of one kind, the time dropped.
-  std::vector<std::string> Events(std::string_view kind) const {
-    std::vector<std::string> found;
-    for (const std::string& line : log) {
-      std::istringstream in(line);
-      std::string ms, lineKind;
-      in >> ms >> lineKind;
-      if (lineKind != kind) continue;
-      std::string detail;
-      std::getline(in >> std::ws, detail);
-      found.push_back(detail);
-    }
-    return found;
-  }
-  // The sounds played, in order, as resource numbers.
-  std::vector<std::string> Played() const {
-    std::vector<std::string> ids;
-    for (const std::string& e : Events("sound")) {
-      if (e.starts_with("play resource ")) ids.push_back(e.substr(14));
-    }
-    return ids;
-  }
-};
+using handheld::testing::ProgramRun;
 
 class ProgramRunTest : public ::testing::Test {
  protected:
-  fs::path Dir(const std::string& name) {
-    fs::path dir = temp_.path() / name;
-    fs::create_directories(dir);
-    return dir;
-  }
   ProgramRun RunProgram(const std::string& script, int untilMs, const std::string& shots = "") {
-    fs::path scriptFile = temp_.path() / "script.txt";
-    std::ofstream(scriptFile) << script;
-    fs::path logFile = temp_.path() / "run.log";
-    fs::remove(logFile);
-    std::string command = std::string(CONDUO_PROGRAM) + " --headless --data-dir " + Dir("data").string() +
-                          " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) +
-                          " --log " + logFile.string();
-    if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + Dir("shots").string();
-    command += " > " + (temp_.path() / "out.txt").string() + " 2>&1";
-    ProgramRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(logFile);
-    for (std::string line; std::getline(in, line);) run.log.push_back(line);
-    return run;
+    return handheld::testing::RunProgram(CONDUO_PROGRAM, folders_, script, untilMs, shots);
   }
-  fs::path SaveFile() { return Dir("data") / "conduo.sav"; }
+  fs::path SaveFile() {
+    fs::create_directories(folders_.data());
+    return folders_.data() / "conduo.sav";
+  }
 
   handheld::testing::TempDir temp_;
+  handheld::testing::ProgramRunFolders folders_{temp_.path()};
 };
 
 // Sounds in this order, others allowed between them.

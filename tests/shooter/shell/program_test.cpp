@@ -2,13 +2,11 @@
 // to the craft select, as screenshots show them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "support/headless_device.h"
+#include "support/program_run.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -27,20 +25,19 @@ int Count(const Screenshot& p, int x0, int y0, int x1, int y1, Ink ink) {
 
 TEST(KorvaneProgram, HeadlessRunFromTheLogoToTheCraftSelect) {
   handheld::testing::TempDir folder;
-  const std::filesystem::path script = folder.path() / "script.txt";
-  {
-    // The logo ends by itself; fire skips the story, brings up the menu and starts a game.
-    std::ofstream out(script);
-    for (int ms : {5000, 12500, 13500}) {
-      out << ms << " keydown button-b\n" << ms + 100 << " keyup button-b\n";
-    }
+  const handheld::testing::ProgramRunFolders folders(folder.path());
+  // The logo ends by itself; fire skips the story, brings up the menu and starts a game.
+  std::string script;
+  for (int ms : {5000, 12500, 13500}) {
+    script += std::to_string(ms) + " keydown button-b\n" + std::to_string(ms + 100) + " keyup button-b\n";
   }
-  const std::string command = std::string(KORVANE_PROGRAM) + " --headless --data-dir " +
-                              (folder.path() / "data").string() + " --script " + script.string() +
-                              " --until 16000 --shot-at 1500,12300,13000,15500 --shot-dir " + folder.path().string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const handheld::testing::ProgramRun run =
+      handheld::testing::RunProgram(KORVANE_PROGRAM, folders, script, 16000, "1500,12300,13000,15500");
+  ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "korvn.dat"));
-  auto shot = [&](int ms) { return handheld::testing::ReadScreenshot(folder.path() / ("korvane-" + std::to_string(ms) + ".png")); };
+  auto shot = [&](int ms) {
+    return handheld::testing::ReadScreenshot(folders.shots() / ("korvane-" + std::to_string(ms) + ".png"));
+  };
 
   auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
   auto gold = [](int r, int g, int b) { return r > 200 && g > 120 && b < 120; };

@@ -20,7 +20,7 @@ extern const handheld::ResourceTable kResources;
 
 namespace korvane::testing {
 
-// Every global of the shell as it is before WinMain.
+// Every global of the shell as it is before WinMain, and no screens linked.
 void ResetShell();
 
 class ShellTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "shooter/shell/game_window.h"
@@ -14,7 +15,9 @@
 #include "shooter/world/object_classes.h"
 #include "shooter/world/play_screen.h"
 #include "shooter/world/stage_end.h"
+#include "core/device.h"
 #include "fixture_pictures.h"
+#include "support/bundled_resources.h"
 #include "world_probe.h"
 
 namespace korvane::testing {
@@ -96,6 +99,49 @@ TEST_F(PlayTest, AClearedStageBacksTheCraftUpThenSendsItIntoTheScreen) {
   gPlayerShip.vz = 7;
   UpdateStageEnd();
   EXPECT_EQ(gPlayerShip.vz, 7);
+}
+
+}  // namespace
+}  // namespace korvane::testing
+
+namespace korvane {
+extern const handheld::ResourceTable kResources;
+}  // namespace korvane
+
+namespace korvane::testing {
+namespace {
+
+// With sound: the music fades over eleven ticks and the jingle starts at tick 20.
+TEST(StageEndSound, TheMusicFadesAndTheJingleOfTheEndingStarts) {
+  struct Case {
+    std::int32_t status;
+    const char* jingle;
+  };
+  for (const Case& c : {Case{kStageClear, "music start resource 438"}, Case{kGameOver, "music start resource 387"}}) {
+    handheld::testing::HeadlessDevice device(handheld::testing::WithResources(kResources));
+    gMixRate = 11025;
+    PlayModuleResource(250);
+    ASSERT_NE(gSoundEngine, nullptr);
+    gSoundEngine->Start();
+    gPlayView.status = c.status;
+    gStageEndCounter = 0;
+    std::vector<int> volumes;
+    for (int k = 0; k <= 11; ++k) {
+      UpdateStageEnd();
+      volumes.push_back(gSoundEngine->masterVolume());
+    }
+    EXPECT_THAT(volumes, ElementsAre(60, 54, 48, 42, 36, 30, 24, 18, 12, 6, 0, 0));
+    for (int k = 12; k < 20; ++k) UpdateStageEnd();
+    const auto lines = [] { return handheld::Device::Get().log().Details("sound"); };
+    const std::vector<std::string> before = lines();
+    EXPECT_EQ(std::count(before.begin(), before.end(), c.jingle), 0);
+    UpdateStageEnd();
+    const std::vector<std::string> after = lines();
+    EXPECT_EQ(std::count(after.begin(), after.end(), c.jingle), 1);
+    StopMusic();
+    gPlayView = {};
+    gStageEndCounter = 0;
+  }
 }
 
 TEST_F(PlayTest, NothingEndsWhilePlayingOrWhileTheBossDies) {

@@ -1,10 +1,12 @@
-// The perspective sprite draws, pixel by pixel on a tiny picture, and the glow sprites.
+// The perspective sprite draws, pixel by pixel on a tiny picture, the glow sprites and the
+// whole-degree angle lookups.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 
 #include "shooter/shell/back_buffer.h"
+#include "shooter/world/angles.h"
 #include "shooter/world/glow_sprites.h"
 #include "world_probe.h"
 
@@ -159,6 +161,25 @@ TEST(GlowSpritesTest, CirclesReachTheirLastRowAndColumnInsideTheirBuffers) {
         << "sprite " << c.sprite + 1 << " at " << c.i << "," << c.j;
   }
   EXPECT_EQ(gGlowSprites[5].pitch(), 101);
+}
+
+}  // namespace
+}  // namespace korvane::testing
+
+namespace korvane::testing {
+namespace {
+
+TEST(AnglesTest, AnyWholeDegreeFindsItsTurnInTheTable) {
+  FillSineCosineTable();
+  struct Case {
+    std::int32_t degrees, same;
+  };
+  for (const Case& c : {Case{-6, 354}, Case{-360, 0}, Case{360, 0}, Case{725, 5}, Case{-725, 355}, Case{359, 359}}) {
+    EXPECT_EQ(NormalizeDegrees(c.degrees), c.same);
+    EXPECT_EQ(CosDeg(c.degrees), CosineOf(c.same)) << c.degrees;
+    EXPECT_EQ(SinDeg(c.degrees), SineOf(c.same)) << c.degrees;
+  }
+  EXPECT_LT(SinDeg(-90), 0);
 }
 
 }  // namespace
