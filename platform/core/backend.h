@@ -21,7 +21,9 @@ struct InputEvent {
     StylusUp,
     KeyDown,      // never a desktop auto-repeat
     KeyUp,
-    Text,         // typed characters (text input on)
+    Text,         // typed characters (text input on), their keys sent on their own
+    PanelText,    // characters typed on the handheld's input panel, which sent each with
+                  // its key's down and up (headless scripts)
     FocusGained,
     FocusLost,
     Close,        // the desktop window's close button
@@ -38,9 +40,6 @@ struct InputEvent {
   std::uint32_t key = 0;
   std::uint32_t modifiers = 0;
   std::u16string text;
-  // Text typed on the handheld's input panel, which sent each character with its key's
-  // down and up; text from a desktop keyboard comes with key events of its own.
-  bool withKeys = false;
 };
 
 class Backend {

@@ -28,9 +28,11 @@ using Kind = InputEvent::Kind;
 constexpr std::uint64_t kSleepSliceMs = 16;
 constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 
+bool IsText(Kind kind) { return kind == Kind::Text || kind == Kind::PanelText; }
+
 bool IsUserInput(Kind kind) {
   return kind == Kind::StylusDown || kind == Kind::StylusMove || kind == Kind::StylusUp || kind == Kind::KeyDown ||
-         kind == Kind::KeyUp || kind == Kind::Text;
+         kind == Kind::KeyUp || IsText(kind);
 }
 
 // The character TranslateMessage makes of a key that types a control character.
@@ -47,7 +49,7 @@ char16_t ControlCharacterOf(WPARAM key) {
 // The key that types a character of panel text, if it has one.
 std::optional<std::uint32_t> PanelKeyOf(const InputEvent& input, std::size_t index) {
   char16_t c = input.text[index];
-  if (!input.withKeys || c >= 0x80) return std::nullopt;
+  if (input.kind != Kind::PanelText || c >= 0x80) return std::nullopt;
   return KeyCodeForCharacter(static_cast<char>(c));
 }
 
@@ -166,7 +168,8 @@ std::optional<MSG> WindowManager::Resolve(const QueueEntry& entry) const {
       message.lParam = static_cast<LPARAM>(flags);
       return message;
     }
-    case Kind::Text: {
+    case Kind::Text:
+    case Kind::PanelText: {
       std::size_t index = entry.textStep / 3;
       if (keyTarget == nullptr || index >= input.text.size()) return std::nullopt;
       message.hwnd = keyTarget;
@@ -244,8 +247,8 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
         device_.Log("window", "close");
         closeOnItsWay_ = false;
       }
-      if (it->isInput && it->input.kind == Kind::Text) keyModifiers_ = 0;
-      if (it->isInput && it->input.kind == Kind::Text &&
+      if (it->isInput && IsText(it->input.kind)) keyModifiers_ = 0;
+      if (it->isInput && IsText(it->input.kind) &&
           (it->textStep = SettleTextStep(it->input, it->textStep + 1)) / 3 < it->input.text.size()) {
         // The rest of the text stays at the head.
       } else {

@@ -56,9 +56,8 @@ TEST_F(WindowTest, TranslateMessageTypesControlCharactersBeforeLaterInput) {
 
 TEST_F(WindowTest, PanelTextTypesEachCharacterWithItsKeyAsAPersonWould) {
   HWND window = CreateMain(0);
-  InputEvent typed = Input(Kind::Text);
+  InputEvent typed = Input(Kind::PanelText);
   typed.text = u"Ze!\u00e9";  // a key of its own for Z and e; none for ! and é
-  typed.withKeys = true;
   Feed(typed);
   received.clear();
   DispatchAll();
