@@ -12,6 +12,7 @@
 #include "handheld/resources.h"
 #include "shell_fixture.h"
 #include "shooter/shell/back_buffer.h"
+#include "shooter/shell/bitmap_font.h"
 #include "shooter/shell/font_set_up.h"
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/picture_buffers.h"
@@ -208,6 +209,31 @@ TEST_F(ResourcesTest, EveryGlyphOfTheFontStripsHasInk) {
         }
       }
       EXPECT_GE(ink, 4) << "GIF " << strip.resourceId << " glyph " << g;
+    }
+  }
+}
+
+// Letters that look alike at game size differ in at least five pixels of their shape (ink
+// or not): H and N, I and 1, B and 8, C and O, F and P, P and R, in the two fonts that
+// carry text and names.
+TEST_F(ResourcesTest, LookAlikeGlyphsDifferClearly) {
+  const std::pair<char16_t, char16_t> pairs[] = {{u'H', u'N'}, {u'I', u'1'}, {u'B', u'8'},
+                                                 {u'C', u'O'}, {u'F', u'P'}, {u'P', u'R'}};
+  for (const FontStrip& strip : kFontStrips) {
+    if (strip.font == &gLargeFont) continue;  // twice as wide: every difference doubles
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(strip.stripPixels()));
+    ASSERT_TRUE(
+        LoadPictureResource(Instance(), strip.resourceId, pixels.data(), strip.stripWidth(), strip.glyphHeight));
+    auto ink = [&](int glyph, int col, int row) {
+      return pixels[static_cast<std::size_t>(row * strip.stripWidth() + glyph * strip.glyphWidth + col)] !=
+             static_cast<std::uint16_t>(strip.keyColor);
+    };
+    for (const auto& [a, b] : pairs) {
+      int differing = 0;
+      for (int row = 0; row < strip.glyphHeight; ++row) {
+        for (int col = 0; col < strip.glyphWidth; ++col) differing += ink(GlyphIndex(a), col, row) != ink(GlyphIndex(b), col, row);
+      }
+      EXPECT_GE(differing, 5) << "GIF " << strip.resourceId << ": " << char(a) << " and " << char(b);
     }
   }
 }
