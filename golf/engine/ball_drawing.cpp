@@ -6,26 +6,6 @@
 
 namespace teevale2 {
 
-namespace {
-
-// Copies the picture's rectangle back from the saved background (the display's restore of
-// a box, which the ball alone uses here).
-void RestoreRect(GolfDisplay& display, int dx, int dy, const TxrPicture* picture) {
-  int x = dx + picture->x, y = dy + picture->y;
-  display.MapPanelPoint(x, y);
-  const ClipBox box = display.ClipToViewport(x, y, picture->width, picture->height);
-  if (box.Empty()) return;
-  for (int row = 0; row < box.height; ++row) {
-    int at = display.PixelIndex(box.x, box.y + row);
-    for (int column = 0; column < box.width; ++column, at += display.ColumnStep()) {
-      display.backBuffer[at] = display.savedBackground[static_cast<std::size_t>(at)];
-    }
-  }
-  // A box this wide is presented by its caller.
-  if (picture->width < 210) display.MarkDrawn(box);
-}
-
-}  // namespace
 
 void Ball::FindPictures(GolfDisplay& display) {
   restorePicture = display.FindPicture("flail.txr");
@@ -39,7 +19,7 @@ void Ball::Draw(GolfDisplay& display) {
   ProjectedVertex p;
   display.TransformFloat(p, motion.position);
   if (p.z >= display.nearZ && restorePicture) {
-    if (!theApp || !(theApp->redrawFlags & kRedrawFrame)) RestoreRect(display, lastX, lastY, restorePicture);
+    if (!theApp || !(theApp->redrawFlags & kRedrawFrame)) display.RestoreRect(lastX, lastY, restorePicture);
     const int x = p.sx - restorePicture->width / 2, y = p.sy - restorePicture->height / 2;
     int size = TruncateToInt(display.focalLength * 1.13 / p.z);
     size = size < 0 ? 0 : size > 2 ? 2 : size;
