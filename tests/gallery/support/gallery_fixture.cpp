@@ -1,6 +1,7 @@
 #include "support/gallery_fixture.h"
 
 #include "core/device.h"
+#include "gallery/shell/front_end_state.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/game_sound.h"
 #include "gallery/shell/game_window.h"
@@ -8,6 +9,7 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -34,12 +36,15 @@ bool SameAsSheet(HDC sheet, const SheetRect& source, int x, int y, bool skipKey)
 
 void ResetGallery() {
   g = GalleryState{};
+  gFront = FrontEndState{};
   gSchedule = StageSchedule{};
   ResetScenePictures();
   TurningTargetsStage::targets = {};
   TurningTargetsStage::remaining = 0;
   TurningTargetsStage::turnPhase = 0;
   TurningTargetsStage::explosionCounters = {};
+  SlidingTargetsStage::rails = {};
+  SlidingTargetsStage::explosionCounters = {};
   SetStageModules(AllStageModules());
 }
 
@@ -51,7 +56,10 @@ GalleryTest::GalleryTest(bool createWindow, const handheld::ResourceTable* resou
   options.gameName = "tumbalo";
   options.resources = resources != nullptr ? resources : &kResources;
   device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
-  if (!createWindow) return;
+  if (createWindow) StartGame();
+}
+
+void GalleryTest::StartGame() {
   g.instance = handheld::ProgramInstance();
   RegisterGalleryClass();
   CreateMainWindow();
