@@ -5,11 +5,14 @@
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
 # A compiler cache, when the machine has one: rebuilds after a branch switch or in a second
-# checkout (base folder and folder hashing set so that checkouts share their objects).
+# checkout (base folder and folder hashing set so that checkouts share their objects; the
+# sloppiness lets it cache the test programs, which use a precompiled header).
 find_program(HH_CCACHE ccache)
 if(HH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HH_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HH_CCACHE})
+  set(HH_CCACHE_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${HH_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${HH_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${HH_CCACHE_LAUNCHER})
 endif()
 
 # Warnings in our own code. Call this on every target we write. They are errors in the
@@ -24,20 +27,40 @@ endfunction()
 # builds just those for the tsan preset.
 add_custom_target(hh_threads_tests)
 
-# A GoogleTest executable registered with CTest.
-#   hh_add_gtest(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+# A GoogleTest program registered with CTest as one entry a program, not one a test: a
+# process a test paid the sanitizers' start-up hundreds of times over, and listing the
+# tests after every link ran each program once more. A long program is split into SHARDS
+# entries that each run an equal share of its tests (GoogleTest's own sharding), so that
+# it does not hold up a two-core run. Run one test with the program's --gtest_filter.
+# GoogleTest's header is precompiled once for all test programs (hh_gtest_pch, in tests/);
+# gmock is linked only where a test includes it (GMOCK).
+#   hh_add_gtest(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [SHARDS n] [GMOCK])
 function(hh_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GMOCK" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   hh_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(ARG_GMOCK)
+    target_link_libraries(${name} PRIVATE GTest::gmock)
+  endif()
+  if(TARGET hh_gtest_pch)
+    target_precompile_headers(${name} REUSE_FROM hh_gtest_pch)
+    target_compile_definitions(${name} PRIVATE ${HH_GTEST_PCH_DEFINITIONS})
+  endif()
   if("threads" IN_LIST ARG_LABELS)
     add_dependencies(hh_threads_tests ${name})
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}.${shard} PROPERTIES LABELS "${ARG_LABELS}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # A fuzz target: a file defining LLVMFuzzerTestOneInput.

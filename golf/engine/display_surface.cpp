@@ -132,6 +132,7 @@ void DisplaySurface::SetViewport(int x, int y, int width, int height) {
   }
   factorX = keepX;
   factorY = keepY;
+  ViewChanged();
 }
 
 void DisplaySurface::SetProjectionCentre(float fx, float fy) {
@@ -139,6 +140,7 @@ void DisplaySurface::SetProjectionCentre(float fx, float fy) {
   centreY = static_cast<std::int32_t>(static_cast<float>(viewport[3]) * fy);
   factorX = fx;
   factorY = fy;
+  ViewChanged();
 }
 
 void DisplaySurface::MapPanelPoint(int& x, int& y) const {

@@ -120,6 +120,10 @@ class DisplaySurface {
   std::int32_t panelYShift = 0;
   std::int32_t placeholderMode = 0;
 
+ protected:
+  // Called when the viewport or the projection centre changes (the renderer follows them).
+  virtual void ViewChanged() {}
+
  private:
   void OpenScreen(HWND window, HMODULE module);
   void CreateBackBuffer();

@@ -33,11 +33,12 @@ struct FontStyle {
 };
 
 // The small font reads on black and on the screens' backdrops: white with a dark shadow.
-// The normal font is keyed on black, so its shadow is a dark brown and never black.
+// The normal font is keyed on black, so its shadow is a dark brown and never black; its
+// strokes stay one pixel wide, so that look-alike letters (H and N, B and 8) keep apart.
 // The large font is a wide blue-white metal lettering for titles and values.
 constexpr FontStyle kSmall{"small_font", 6, 8, 44, {255, 0, 0}, false, false, 1, 0,
                            {255, 255, 255}, {176, 204, 255}, {10, 10, 30}};
-constexpr FontStyle kNormal{"normal_font", 8, 8, 36, {0, 0, 0}, true, false, 1, 0,
+constexpr FontStyle kNormal{"normal_font", 8, 8, 36, {0, 0, 0}, false, true, 1, 1,
                             {255, 244, 160}, {255, 150, 40}, {96, 48, 24}};
 constexpr FontStyle kLarge{"large_font", 14, 9, 36, {255, 0, 0}, false, true, 2, 1,
                            {255, 255, 255}, {56, 104, 232}, {0, 0, 56}};

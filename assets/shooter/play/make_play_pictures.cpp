@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     const korvane_play::Output out{dir};
     korvane_play::MakeCommonPictures(out);
     korvane_play::MakeCraftPictures(out);
+    korvane_play::MakeEnemySheets(out);
+    korvane_play::MakeMidBossSheets(out);
+    korvane_play::MakeBossSheets(out);
     toolkit::WriteFileIfChanged(dir / "play_pictures.stamp", std::string_view("drawn\n"));
   });
 }

@@ -120,6 +120,16 @@ void Model::MirrorX() {
   }
 }
 
+void Model::Append(const Model& part, double aboutX, double aboutY, double aboutZ, Vec3 offset) {
+  for (Face f : part.faces()) {
+    for (Vec3& p : f.points) {
+      p = RotZ(RotY(RotX(p, aboutX), aboutY), aboutZ);
+      p = {p.x + offset.x, p.y + offset.y, p.z + offset.z};
+    }
+    faces_.push_back(f);
+  }
+}
+
 void RenderModel(cairo_t* cr, const Model& model, const Pose& pose, const Camera& camera) {
   struct Placed {
     std::vector<Vec3> view;  // camera space: x right, y up, z away from the viewer

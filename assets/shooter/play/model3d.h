@@ -41,6 +41,8 @@ class Model {
   void Box(Vec3 centre, Vec3 size, Rgb color, double glow = 0);
   // The same model mirrored left to right, added to this one.
   void MirrorX();
+  // `part` turned by these degrees about x, then y, then z, and moved by `offset`, added.
+  void Append(const Model& part, double aboutX, double aboutY, double aboutZ, Vec3 offset = {});
   const std::vector<Face>& faces() const { return faces_; }
 
  private:

@@ -8,7 +8,8 @@ namespace korvane_play {
 void MakeCommonPictures(const Output& out);   // explosions, enemy fire, items, sparks, caption
 void MakeCraftPictures(const Output& out);    // the three craft and their shots
 void MakeEnemySheets(const Output& out);      // fighters, drones, carriers and rammers
-void MakeBossSheets(const Output& out);       // the mid-bosses and the stage bosses
+void MakeMidBossSheets(const Output& out);    // the mid-bosses
+void MakeBossSheets(const Output& out);       // the stage bosses and the capital ship
 void MakeStageBackgrounds(const Output& out);
 void MakeScenery(const Output& out);
 

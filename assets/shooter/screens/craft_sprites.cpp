@@ -17,8 +17,8 @@ struct CraftStyle {
 };
 constexpr CraftStyle kStyles[3] = {
     {Rgb{84, 122, 212}, Rgb{220, 230, 250}},
-    {Rgb{0, 200, 180}, Rgb{230, 250, 240}},
-    {Rgb{232, 74, 40}, Rgb{255, 220, 150}},
+    {Rgb{120, 132, 78}, Rgb{255, 190, 90}},
+    {Rgb{120, 80, 184}, Rgb{200, 170, 255}},
 };
 
 }  // namespace
@@ -43,13 +43,13 @@ void DrawCraft(Canvas& canvas, int type, double x, double y, double w, double h)
       Shape({0.30, 0.62, 0.34, 0.50, 0.38, 0.76, 0.30, 0.80}, Opaque(style.trim));
       Shape({0.70, 0.62, 0.66, 0.50, 0.62, 0.76, 0.70, 0.80}, Opaque(style.trim));
       break;
-    case 1:  // swept wings and a twin boom
-      Shape({0.42, 0.45, 0.02, 0.70, 0.04, 0.78, 0.42, 0.66}, hullPaint);
-      Shape({0.58, 0.45, 0.98, 0.70, 0.96, 0.78, 0.58, 0.66}, hullPaint);
-      Shape({0.22, 0.52, 0.30, 0.52, 0.30, 0.94, 0.22, 0.94}, Opaque(dark));
-      Shape({0.70, 0.52, 0.78, 0.52, 0.78, 0.94, 0.70, 0.94}, Opaque(dark));
-      Shape({0.24, 0.54, 0.28, 0.54, 0.28, 0.92, 0.24, 0.92}, Opaque(style.trim));
-      Shape({0.72, 0.54, 0.76, 0.54, 0.76, 0.92, 0.72, 0.92}, Opaque(style.trim));
+    case 1:  // the gunship: stub wings carrying two heavy engine pods
+      Shape({0.40, 0.50, 0.04, 0.62, 0.04, 0.72, 0.40, 0.70}, hullPaint);
+      Shape({0.60, 0.50, 0.96, 0.62, 0.96, 0.72, 0.60, 0.70}, hullPaint);
+      for (double u : {0.14, 0.86}) {
+        canvas.FillRoundedRect(x + (u - 0.09) * w, y + 0.40 * h, 0.18 * w, 0.50 * h, 0.08 * w, hullPaint);
+        canvas.FillEllipse(x + u * w, y + 0.90 * h, 0.07 * w, 0.025 * h, Opaque(style.trim));
+      }
       break;
     default:  // forward-swept blades
       Shape({0.44, 0.62, 0.04, 0.40, 0.00, 0.46, 0.40, 0.80}, hullPaint);

@@ -99,10 +99,11 @@ struct CraftFacts {
   const char* line2;
   Rgb color;
 };
+// The stars follow the craft's weapons: shot speed, shot damage, missile damage.
 constexpr CraftFacts kCraftFacts[3] = {
-    {"ARROW", "TYPE-A", 4, 3, 3, "TWIN LASER", "ALL ROUND", Rgb{82, 122, 210}},
-    {"HALBERD", "TYPE-B", 3, 4, 4, "WIDE SHOT", "HEAVY HULL", Rgb{0, 218, 194}},
-    {"TEMPEST", "TYPE-C", 5, 4, 2, "MISSILES", "FAST", Rgb{250, 40, 20}},
+    {"INTERCEPTOR", "TYPE-A", 3, 5, 2, "HEAVY BOLTS", "ALL ROUND", Rgb{82, 122, 210}},
+    {"GUNSHIP", "TYPE-B", 2, 3, 5, "PULSE GUN", "BIG MISSILES", Rgb{150, 160, 90}},
+    {"LANCER", "TYPE-C", 5, 2, 1, "FAST SHOTS", "LIGHT ARMS", Rgb{150, 110, 220}},
 };
 
 void Panel(RgbaImage& image, int k) {
@@ -110,7 +111,7 @@ void Panel(RgbaImage& image, int k) {
   const int top = 60 * k;
   const Rgb ink{255, 255, 255};
   const Rgb ring{0, 0, 40};
-  const char* labels[3] = {"SPEED", "POWER", "ARMOR"};
+  const char* labels[3] = {"SHOT", "POWER", "HOMING"};
   const int values[3] = {facts.speed, facts.power, facts.armor};
   for (int i = 0; i < 3; ++i) {
     const int y = top + 10 + 15 * i;
@@ -118,7 +119,7 @@ void Panel(RgbaImage& image, int k) {
     for (int s = 0; s < 5; ++s) {
       const Rgb fill = s < values[i] ? Rgb{255, 230, 90} : Rgb{60, 60, 90};
       for (int yy = y; yy < y + 7; ++yy) {
-        for (int xx = 50 + 9 * s; xx < 57 + 9 * s; ++xx) image.at(xx, yy) = Opaque(yy == y ? Shade(fill, 0.4) : fill);
+        for (int xx = 56 + 8 * s; xx < 62 + 8 * s; ++xx) image.at(xx, yy) = Opaque(yy == y ? Shade(fill, 0.4) : fill);
       }
     }
   }
@@ -162,7 +163,7 @@ RgbaImage DrawCraftSelectSheet() {
   for (int k = 0; k < 3; ++k) {
     Panel(image, k);
     // The name, 80 x 32, in the craft's colour.
-    Lettering(image, kCraftFacts[k].name, 80 * k + 40, 186, Font::kSansCondensedBold, 15, Rgb{255, 255, 255},
+    Lettering(image, kCraftFacts[k].name, 80 * k + 40, 188, Font::kSansCondensedBold, k == 0 ? 11 : 15, Rgb{255, 255, 255},
               Shade(kCraftFacts[k].color, -0.1), Rgb{0, 0, 30});
   }
   Caption(image, "SELECT YOUR CRAFT", 212, false);

@@ -11,6 +11,7 @@
 #include "handheld/resources.h"
 #include "shell_fixture.h"
 #include "shooter/shell/back_buffer.h"
+#include "shooter/shell/bitmap_font.h"
 #include "shooter/shell/font_set_up.h"
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/picture_buffers.h"
@@ -42,6 +43,17 @@ constexpr PlayPicture kPlayPictures[] = {
     // The three craft and their shots.
     {561, 648, 90, 72, true}, {562, 612, 88, 68, true}, {563, 612, 88, 68, true}, {570, 216, 36, 36, true},
     {566, 168, 28, 28, true},
+    // Enemy sheets; the heights keep each frame in its box's proportions.
+    {545, 80, 25, 20, true}, {541, 80, 30, 20, true}, {552, 80, 20, 20, true}, {548, 40, 20, 20, true},
+    {549, 40, 22, 20, true}, {550, 40, 24, 20, true}, {551, 40, 24, 20, true}, {547, 40, 20, 20, true},
+    {558, 40, 23, 20, true}, {536, 76, 25, 19, true}, {537, 264, 42, 44, true}, {538, 216, 32, 36, true},
+    {539, 168, 28, 28, true},
+    // Mid-bosses and stage bosses.
+    {514, 355, 57, 71, true}, {511, 200, 52, 40, true}, {522, 360, 72, 72, true}, {518, 240, 71, 60, true},
+    {520, 300, 60, 100, true}, {521, 400, 80, 100, true}, {528, 272, 88, 68, true}, {525, 208, 88, 52, true},
+    {526, 208, 88, 52, true}, {527, 272, 57, 68, true}, {515, 420, 98, 105, true}, {519, 400, 85, 100, true},
+    {517, 400, 93, 100, true}, {524, 400, 100, 100, true}, {523, 400, 84, 100, true}, {534, 300, 100, 100, true},
+    {530, 740, 132, 148, true}, {499, 252, 117, 252, true},
 };
 
 // The "GIF" resources the game names, with the size it decodes each at.
@@ -162,6 +174,31 @@ TEST_F(ResourcesTest, EveryGlyphOfTheFontStripsHasInk) {
         }
       }
       EXPECT_GE(ink, 4) << "GIF " << strip.resourceId << " glyph " << g;
+    }
+  }
+}
+
+// Letters that look alike at game size differ in at least five pixels of their shape (ink
+// or not): H and N, I and 1, B and 8, C and O, F and P, P and R, in the two fonts that
+// carry text and names.
+TEST_F(ResourcesTest, LookAlikeGlyphsDifferClearly) {
+  const std::pair<char16_t, char16_t> pairs[] = {{u'H', u'N'}, {u'I', u'1'}, {u'B', u'8'},
+                                                 {u'C', u'O'}, {u'F', u'P'}, {u'P', u'R'}};
+  for (const FontStrip& strip : kFontStrips) {
+    if (strip.font == &gLargeFont) continue;  // twice as wide: every difference doubles
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(strip.stripPixels()));
+    ASSERT_TRUE(
+        LoadPictureResource(Instance(), strip.resourceId, pixels.data(), strip.stripWidth(), strip.glyphHeight));
+    auto ink = [&](int glyph, int col, int row) {
+      return pixels[static_cast<std::size_t>(row * strip.stripWidth() + glyph * strip.glyphWidth + col)] !=
+             static_cast<std::uint16_t>(strip.keyColor);
+    };
+    for (const auto& [a, b] : pairs) {
+      int differing = 0;
+      for (int row = 0; row < strip.glyphHeight; ++row) {
+        for (int col = 0; col < strip.glyphWidth; ++col) differing += ink(GlyphIndex(a), col, row) != ink(GlyphIndex(b), col, row);
+      }
+      EXPECT_GE(differing, 5) << "GIF " << strip.resourceId << ": " << char(a) << " and " << char(b);
     }
   }
 }

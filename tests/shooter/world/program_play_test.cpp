@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "support/headless_device.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -64,15 +61,11 @@ std::string Script() {
 
 TEST(KorvaneProgramPlay, TenMinutesOfRandomInputInAndAroundPlay) {
   handheld::testing::TempDir folder;
-  const std::filesystem::path script = folder.path() / "script.txt";
-  const std::filesystem::path log = folder.path() / "run.log";
-  std::ofstream(script) << Script();
-  const std::string command = std::string(KORVANE_PROGRAM) + " --headless --data-dir " +
-                              (folder.path() / "data").string() + " --script " + script.string() + " --until " +
-                              std::to_string(kUntilMs) + " --log " + log.string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(log);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const handheld::testing::ProgramRunFolders folders(folder.path());
+  const handheld::testing::ProgramRun run = handheld::testing::RunProgram(KORVANE_PROGRAM, folders, Script(), kUntilMs);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::string text;
+  for (const std::string& line : run.log) text += line + "\n";
   EXPECT_NE(text.find("music start resource 250"), std::string::npos) << "the first stage's music: play was reached";
 }
 

@@ -1,0 +1,221 @@
+#include "assets/golf/course/hole_mesher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace golfcourse {
+
+namespace {
+
+// Grid lines from `from` to `to`: `fine` apart inside any of the fine ranges, `coarse`
+// apart elsewhere.
+std::vector<int> GridLines(double from, double to, const std::vector<std::pair<double, double>>& fineRanges,
+                           double fine, double coarse) {
+  std::vector<int> lines;
+  double at = from;
+  while (at < to - fine * 0.5) {
+    lines.push_back(static_cast<int>(std::lround(at)));
+    double step = coarse;
+    for (const auto& [a, b] : fineRanges) {
+      if (at + coarse > a && at < b) step = fine;
+    }
+    at += step;
+  }
+  lines.push_back(static_cast<int>(std::lround(to)));
+  return lines;
+}
+
+std::uint32_t Hash(int a, int b) {
+  std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h;
+}
+
+int Ground0(Ground g) { return static_cast<int>(g); }
+
+struct Grid {
+  std::vector<int> xs, zs;
+  int Vertex(std::size_t column, std::size_t row) const { return static_cast<int>(row * xs.size() + column); }
+};
+
+Grid FitGrid(const HoleDesign& d) {
+  double minX, minZ, maxX, maxZ;
+  d.Bounds(minX, minZ, maxX, maxZ);
+  std::vector<std::pair<double, double>> fineX, fineZ;
+  auto addFine = [&](const Ellipse& e, double pad) {
+    fineX.push_back({e.x - e.rx - pad, e.x + e.rx + pad});
+    fineZ.push_back({e.z - e.rz - pad, e.z + e.rz + pad});
+  };
+  for (const Ellipse& e : d.greens) addFine(e, 24);
+  for (const Ellipse& e : d.bunkers) addFine(e, 8);
+  fineX.push_back({d.tee.x - 24, d.tee.x + 24});
+  fineZ.push_back({d.tee.z - 28, d.tee.z + 28});
+  for (double coarse = 20;; coarse += 1) {
+    const double fine = std::min(coarse, 9.0 + coarse / 5);
+    Grid g{GridLines(minX, maxX, fineX, fine, coarse), GridLines(minZ, maxZ, fineZ, fine, coarse)};
+    const std::size_t vertices = g.xs.size() * g.zs.size();
+    const std::size_t triangles = 2 * (g.xs.size() - 1) * (g.zs.size() - 1);
+    if (vertices <= kMaxVertices && triangles <= kMaxTriangles) return g;
+  }
+}
+
+// Light from the sun high on the left, ahead of the player; slopes facing it are full
+// brightness, slopes facing away darken; trees cast a soft shadow behind them.
+int VertexLight(const HoleDesign& d, double x, double z) {
+  const double e = 6;
+  const double gx = (d.HeightAt(x + e, z) - d.HeightAt(x - e, z)) / (2 * e);
+  const double gz = (d.HeightAt(x, z + e) - d.HeightAt(x, z - e)) / (2 * e);
+  const double nx = -gx, ny = 1, nz = -gz, n = std::sqrt(nx * nx + ny * ny + nz * nz);
+  const double sx = -0.45, sy = 0.8, sz = 0.4, s = std::sqrt(sx * sx + sy * sy + sz * sz);
+  const double facing = (nx * sx + ny * sy + nz * sz) / (n * s) - sy / s;
+  return static_cast<int>(std::lround(43 + 90 * facing));
+}
+
+bool Playable(Ground g) { return g != Ground::kGreen && g != Ground::kFairway && g != Ground::kSand && g != Ground::kWater; }
+
+}  // namespace
+
+double HoleLength(const HoleDesign& d) { return std::hypot(d.pin.x - d.tee.x, d.pin.z - d.tee.z); }
+
+HoleMesh BuildHoleMesh(const HoleDesign& d) {
+  HoleMesh mesh;
+  const Grid grid = FitGrid(d);
+  for (int z : grid.zs) {
+    for (int x : grid.xs) {
+      mesh.vertices.push_back({x, static_cast<int>(std::lround(d.HeightAt(x, z))), z, VertexLight(d, x, z)});
+    }
+  }
+  auto centreGround = [&](int a, int b, int c) {
+    const MeshVertex &p = mesh.vertices[a], &q = mesh.vertices[b], &r = mesh.vertices[c];
+    return d.GroundAt((p.x + q.x + r.x) / 3.0, (p.z + q.z + r.z) / 3.0);
+  };
+  // How well a triangle's own ground agrees with the ground at its corners.
+  auto agreement = [&](int a, int b, int c) {
+    const Ground g = centreGround(a, b, c);
+    int score = 0;
+    for (int v : {a, b, c}) score += d.GroundAt(mesh.vertices[v].x, mesh.vertices[v].z) == g;
+    return score;
+  };
+  for (std::size_t row = 0; row + 1 < grid.zs.size(); ++row) {
+    for (std::size_t col = 0; col + 1 < grid.xs.size(); ++col) {
+      // Corners counter-clockwise seen from above (x right, z up).
+      const int a = grid.Vertex(col, row), b = grid.Vertex(col + 1, row), c = grid.Vertex(col + 1, row + 1),
+                e = grid.Vertex(col, row + 1);
+      const bool splitAC = agreement(a, b, c) + agreement(a, c, e) >= agreement(a, b, e) + agreement(b, c, e);
+      const int tri[2][3] = {{a, b, c}, {a, c, e}};
+      const int other[2][3] = {{a, b, e}, {b, c, e}};
+      for (const auto& t : splitAC ? tri : other) {
+        mesh.triangles.push_back({Ground0(centreGround(t[0], t[1], t[2])), {t[0], t[1], t[2]}});
+      }
+    }
+  }
+  // Water lies flat: every corner of a water triangle sits at its water's level.
+  for (const MeshTriangle& t : mesh.triangles) {
+    if (t.material != Ground0(Ground::kWater)) continue;
+    for (int v : t.v) {
+      double level;
+      if (d.WaterLevelAt(mesh.vertices[v].x, mesh.vertices[v].z, level)) {
+        mesh.vertices[v].y = static_cast<int>(std::lround(level - 1));
+      }
+    }
+  }
+  auto object = [&](double x, double z, int kind) {
+    const int ix = static_cast<int>(std::lround(x)), iz = static_cast<int>(std::lround(z));
+    return MeshObject{ix, static_cast<int>(std::lround(d.HeightAt(ix, iz))), iz, kind};
+  };
+  mesh.tee = object(d.tee.x, d.tee.z, 0);
+  mesh.pin = object(d.pin.x, d.pin.z, 0);
+  double minX, minZ, maxX, maxZ;
+  d.Bounds(minX, minZ, maxX, maxZ);
+  auto addTree = [&](double x, double z, int kind) {
+    if (x < minX + 12 || x > maxX - 12 || z < minZ + 12 || z > maxZ - 12) return;
+    if (!Playable(d.GroundAt(x, z)) || static_cast<int>(mesh.trees.size()) >= kMaxTrees) return;
+    if (std::hypot(x - d.tee.x, z - d.tee.z) < 40) return;
+    mesh.trees.push_back(object(x, z, kind));
+  };
+  for (const TreeSpot& t : d.trees) addTree(t.x, t.z, t.kind);
+  for (const TreeRow& row : d.treeRows) {
+    int i = 0;
+    for (double z = row.z0; z <= row.z1; z += row.step, ++i) {
+      const std::uint32_t h = Hash(static_cast<int>(z), row.left ? 1 : 2);
+      const double jz = z + (static_cast<double>(h % 1000) / 1000 - 0.5) * row.step * 0.6;
+      const LinePoint line = d.FairwayAt(jz);
+      const double reach = std::max(line.halfWidth, 25.0) + row.offset + static_cast<double>((h >> 10) % 24);
+      addTree(line.x + (row.left ? -reach : reach), jz, static_cast<int>((h >> 20) % 4));
+    }
+  }
+  // Trees darken the ground in their shadow, away from the sun.
+  for (const MeshObject& t : mesh.trees) {
+    for (MeshVertex& v : mesh.vertices) {
+      const double r = std::hypot(v.x - (t.x + 12), v.z - (t.z - 8));
+      if (r < 18) v.light -= static_cast<int>(14 * (1 - r / 18));
+    }
+  }
+  for (MeshVertex& v : mesh.vertices) v.light = std::clamp(v.light, 8, 63);
+  for (const Point2& p : d.drops) mesh.drops.push_back(object(p.x, p.z, 0));
+  if (!d.aims.empty()) {
+    for (const Point2& p : d.aims) mesh.aims.push_back(object(p.x, p.z, 0));
+  } else {
+    // The computer player lays up on the fairway every 220 yards while the pin is further
+    // than 200 yards away.
+    for (double z = d.tee.z + 770; z < d.pin.z; z += 770) {
+      const LinePoint line = d.FairwayAt(z);
+      if (std::hypot(d.pin.x - line.x, d.pin.z - z) < 700) break;
+      if (d.GroundAt(line.x, z) == Ground::kFairway) mesh.aims.push_back(object(line.x, z, 0));
+    }
+  }
+  return mesh;
+}
+
+namespace {
+
+void Put16(std::vector<std::uint8_t>& out, int v) {
+  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+  out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
+void Put32(std::vector<std::uint8_t>& out, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+}
+void PutObject(std::vector<std::uint8_t>& out, const MeshObject& o) {
+  for (std::int32_t v : {o.x, o.y, o.z, 0, 0, 0, o.kind}) Put32(out, v);
+}
+void PutList(std::vector<std::uint8_t>& out, const std::vector<MeshObject>& list) {
+  Put32(out, static_cast<std::int32_t>(list.size()));
+  for (const MeshObject& o : list) PutObject(out, o);
+}
+
+}  // namespace
+
+HoleRecords WriteHoleRecords(const HoleMesh& mesh) {
+  return WriteHoleRecords(mesh, {kMaterialNames.begin(), kMaterialNames.end()});
+}
+
+HoleRecords WriteHoleRecords(const HoleMesh& mesh, const std::vector<std::string>& materialNames) {
+  HoleRecords r;
+  Put32(r.materials, static_cast<std::int32_t>(materialNames.size()));
+  for (const std::string& name : materialNames) {
+    for (std::size_t i = 0; i < 32; ++i) r.materials.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+  }
+  Put32(r.vertices, static_cast<std::int32_t>(mesh.vertices.size()));
+  for (const MeshVertex& v : mesh.vertices) {
+    Put16(r.vertices, v.x);
+    Put16(r.vertices, v.y);
+    Put16(r.vertices, v.z);
+    r.vertices.push_back(static_cast<std::uint8_t>(v.light));
+  }
+  Put32(r.triangles, static_cast<std::int32_t>(mesh.triangles.size()));
+  for (const MeshTriangle& t : mesh.triangles) {
+    r.triangles.push_back(static_cast<std::uint8_t>(t.material));
+    for (int v : t.v) Put16(r.triangles, v);
+  }
+  PutObject(r.objects, mesh.tee);
+  PutObject(r.objects, mesh.pin);
+  PutList(r.objects, mesh.trees);
+  PutList(r.objects, mesh.drops);
+  PutList(r.objects, mesh.aims);
+  return r;
+}
+
+}  // namespace golfcourse
