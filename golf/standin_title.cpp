@@ -20,8 +20,7 @@ class StandInTitle : public GolfScreen {
   int Update() override {
     if (!welcomed_) {
       welcomed_ = true;
-      theApp->ShowMessage(u"Welcome to Teevale2. The course and the rounds are still being built: "
-                          u"for now this screen and its messages are all there is.",
+      theApp->ShowMessage(u"Welcome to Teevale2! The course and the rounds are still to come.",
                           kMessageOk, 0);
     }
     return 0;
@@ -36,8 +35,8 @@ class StandInTitle : public GolfScreen {
     if (!(theApp->redrawFlags & kRedrawFrame)) return 0;
     display.DrawPicture(0, 0, backdrop_);
     display.SetTextInk(RGB(49, 49, 49));
-    display.SetTextBox(20, 96, 200, 40);
-    display.WriteText(0, 0, u"Teevale2\nTap the screen for the About box");
+    display.SetTextBox(20, 96, 200, 60);
+    display.WriteText(0, 0, u"Teevale2\nTap for the About box");
     display.SetTextInk(RGB(241, 241, 241));
     display.SetTextBox(0, 0, 240, 320);
     display.MarkAllDirty();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "golf/engine/golf_app.h"
+#include "handheld/screen_turn.h"
 
 namespace teevale2 {
 
@@ -133,6 +134,8 @@ void DisplaySurface::SetViewport(int x, int y, int width, int height) {
   factorX = keepX;
   factorY = keepY;
   ViewChanged();
+  // On the desktop the window shows the landscape layout upright (nobody turns a monitor).
+  handheld::SetScreenTurned(landscape == 1);
 }
 
 void DisplaySurface::SetProjectionCentre(float fx, float fy) {
@@ -176,6 +179,10 @@ void DisplaySurface::MarkDirty(int x, int y, int width, int height) {
 void DisplaySurface::MarkDrawn(const ClipBox& box) {
   if (box.Empty()) return;
   AppendDirty(box.x + viewport[0], box.y + viewport[1], box.width, box.height);
+}
+
+void DisplaySurface::MarkDirtyPicture(int dx, int dy, const TxrPicture* picture) {
+  MarkDirty(dx + picture->x, dy + picture->y, picture->width, picture->height);
 }
 
 void DisplaySurface::MarkAllDirty() { MarkDirty(0, 0, viewport[2], viewport[3]); }
@@ -254,6 +261,21 @@ void DisplaySurface::SaveBackground() {
 
 void DisplaySurface::RestoreBackground() {
   std::memcpy(backBuffer, savedBackground.data(), savedBackground.size() * sizeof(std::uint16_t));
+}
+
+void DisplaySurface::RestoreRect(int dx, int dy, const TxrPicture* picture) {
+  int x = dx + picture->x;
+  int y = dy + picture->y;
+  MapPanelPoint(x, y);
+  ClipBox box = ClipToViewport(x, y, picture->width, picture->height);
+  if (box.Empty()) return;
+  for (int row = 0; row < box.height; ++row) {
+    int index = PixelIndex(box.x, box.y + row);
+    for (int column = 0; column < box.width; ++column, index += ColumnStep()) {
+      backBuffer[index] = savedBackground[static_cast<std::size_t>(index)];
+    }
+  }
+  if (picture->width < 210) MarkDrawn(box);
 }
 
 int DisplaySurface::PixelIndex(int x, int y) const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "golf/engine/txr_picture.h"
 #include "handheld/handheld.h"
 
 namespace teevale2 {
@@ -68,11 +69,16 @@ class DisplaySurface {
 
   void ResetDirty();
   void MarkDirty(int x, int y, int width, int height);
+  void MarkDirtyPicture(int dx, int dy, const TxrPicture* picture);
   void MarkAllDirty();
   void Present();
 
   void SaveBackground();
   void RestoreBackground();
+  // Copies the picture's rectangle at (dx, dy) (panel-mapped, clipped) back from the saved
+  // background and marks it, unless the picture is 210 pixels wide or wider (its caller
+  // presents it otherwise).
+  void RestoreRect(int dx, int dy, const TxrPicture* picture);
   void ClearBackBuffer();
 
   // The back-buffer index of viewport point (x, y), and the index steps for one column

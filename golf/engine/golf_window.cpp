@@ -82,9 +82,11 @@ ATOM RegisterGolfClass(HINSTANCE instance, LPCWSTR className) {
   return RegisterClassW(&windowClass);
 }
 
+bool TickDue(std::uint32_t now, std::uint32_t base) { return static_cast<std::int32_t>(now - base) >= kTickMs; }
+
 void GolfTick() {
   std::uint32_t now = GetTickCount();
-  if (static_cast<std::int32_t>(now - tickBase) < kTickMs) return;
+  if (!TickDue(now, tickBase)) return;
   tickBase = now;
   if (theApp == nullptr) return;
   theApp->Update();

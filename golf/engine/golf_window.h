@@ -26,6 +26,9 @@ BOOL InitGolfInstance(HINSTANCE instance, int showCommand);
 ATOM RegisterGolfClass(HINSTANCE instance, LPCWSTR className);
 LRESULT GolfWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void GolfTick();
+// Whether a tick is due at `now`: a wrapping 32-bit difference, taken as signed, of 19 ms
+// or more since `base`.
+bool TickDue(std::uint32_t now, std::uint32_t base);
 BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A stylus point of a window message, turned into landscape coordinates while the

@@ -1,6 +1,7 @@
 // Draws the shell's pictures as picture records into the output folder, with the list
-// the pack builder reads (shell_pictures.list) and a PNG preview of each.
+// the pack builder reads (shell_pictures.list), a PNG preview of each, and the icon.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "shell_pictures.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out / "previews");
     std::string list = "# Teevale2's shell pictures, written by teevale2_shell_pictures.\n";
     for (const teevale2_art::PackPicture& p : teevale2_art::ShellPictures()) {
-      toolkit::TxrImage txr = toolkit::MakeTxr(p.image, p.x, p.y, {.runLength = p.runLength});
+      toolkit::TxrImage txr = toolkit::MakeTxr(p.image, p.x, p.y, {.runLength = p.runLength, .dither = p.dither});
       auto bytes = p.runLength ? toolkit::EncodeTxrRle(txr) : toolkit::EncodeTxr(txr);
       toolkit::WriteFileIfChanged(out / p.name, bytes);
       toolkit::Palette palette;
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
       toolkit::WritePng(out / "previews" / (p.name.substr(0, p.name.size() - 4) + ".png"), txr.image, palette);
       list += p.name + "\n";
     }
-    toolkit::WriteFileIfChanged(out / "shell_pictures.list", list);
+    // Written every time (not only when it changes): the pack follows the records through
+    // the list, and the build takes an unchanged list for unchanged pictures.
+    std::ofstream(out / "shell_pictures.list", std::ios::binary | std::ios::trunc) << list;
 
     // The icon: a packed DIB, index 0 transparent.
     toolkit::RgbaImage icon = teevale2_art::Icon();

@@ -113,6 +113,9 @@ RgbaImage AboutArt() {
   int w = kLargeBoxW - 16;
   int h = kLargeBoxH - 16;
   Canvas c(w, h, toolkit::kTransparent);
+  // An opaque panel, so that only the box's rim lets the screen behind show through.
+  c.SetEdges(toolkit::Edges::kSmooth);
+  c.FillRoundedRect(0, 0, w, h, 4, Paint::Vertical(0, h, A(Rgb{24, 70, 44}), A(kBoxDark)));
   c.SetEdges(toolkit::Edges::kCrisp);
   TextStyle title{.font = Font::kSerifBold, .pixelSize = 30, .color = A(kFrameGold), .shadow = A(Rgb{0, 0, 0})};
   c.DrawText("Teevale2", w / 2.0, 6, title, Align::kCenter);
@@ -171,7 +174,7 @@ RgbaImage Icon() {
 
 std::vector<PackPicture> ShellPictures() {
   std::vector<PackPicture> out;
-  out.push_back({"etc_back.txr", 0, 0, Backdrop()});
+  out.push_back({"etc_back.txr", 0, 0, Backdrop(), false, true});
   out.push_back({"small_msg_back.txr", kSmallBoxX, kSmallBoxY, BoxBack(kSmallBoxW, kSmallBoxH)});
   out.push_back({"small_msg_frm.txr", kSmallBoxX, kSmallBoxY, BoxFrame(kSmallBoxW, kSmallBoxH)});
   out.push_back({"medium_msg_back.txr", kMediumBoxX, kMediumBoxY, BoxBack(kMediumBoxW, kMediumBoxH)});
@@ -186,10 +189,10 @@ std::vector<PackPicture> ShellPictures() {
   out.push_back({"large_msg_back.txr", kLargeBoxX, kLargeBoxY, BoxBack(kLargeBoxW, kLargeBoxH)});
   out.push_back({"large_msg_frame.txr", kLargeBoxX, kLargeBoxY, BoxFrame(kLargeBoxW, kLargeBoxH)});
   out.push_back({"about.txr", kLargeBoxX + 8, kLargeBoxY + 8, AboutArt()});
-  out.push_back({"num_w.txr", 0, 0, DigitStrip(9, 14, 14, kWhite, true)});
-  out.push_back({"num_y.txr", 0, 0, DigitStrip(9, 14, 14, Rgb{250, 214, 64}, true)});
+  out.push_back({"num_w.txr", 0, 0, DigitStrip(10, 14, 13, kWhite, true)});
+  out.push_back({"num_y.txr", 0, 0, DigitStrip(10, 14, 13, Rgb{250, 214, 64}, true)});
   out.push_back({"num_small.txr", 0, 0, DigitStrip(6, 9, 9.5, kWhite, false)});
-  out.push_back({"lettnum.txr", 0, 0, Dash(9, 14)});
+  out.push_back({"lettnum.txr", 0, 0, Dash(10, 14)});
   return out;
 }
 

@@ -15,6 +15,7 @@ struct PackPicture {
   int y = 0;
   toolkit::RgbaImage image;
   bool runLength = false;  // drawn with the run-length drawer
+  bool dither = false;     // smooth gradients (backgrounds)
 };
 
 // Where the message boxes sit on the portrait screen (their text lies below row 140, as

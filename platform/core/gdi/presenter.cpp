@@ -1,5 +1,7 @@
 #include "core/gdi/presenter.h"
 
+#include "core/gdi/screen_turn.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -38,7 +40,7 @@ void Presenter::PresentNow(std::uint64_t nowMs) {
   ++presents_;
   if (!covered) {
     const auto* first = reinterpret_cast<const std::uint32_t*>(screen.Row(area.top)) + area.left;
-    backend_.Present(first, width, height, Screen::kWidth);
+    Show(first, width, height, Screen::kWidth);
     return;
   }
   // Compose the area with the overlays above it.
@@ -56,7 +58,21 @@ void Presenter::PresentNow(std::uint64_t nowMs) {
                   static_cast<std::size_t>(r.right - r.left) * 4);
     }
   }
-  backend_.Present(composed_.data(), width, height, width);
+  Show(composed_.data(), width, height, width);
+}
+
+// Hands the picture to the backend, turned upright while the screen is turned; the window
+// takes the shape of what it shows.
+void Presenter::Show(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
+  if (turned_ || shownTurned_) backend_.SetWindowArea(turned_ ? height : width, turned_ ? width : height);
+  shownTurned_ = turned_;
+  shownHeight_ = height;
+  if (!turned_) {
+    backend_.Present(pixels, width, height, stride);
+    return;
+  }
+  TurnUpright(pixels, width, height, stride, upright_);
+  backend_.Present(upright_.data(), height, width, height);
 }
 
 }  // namespace handheld::gdi

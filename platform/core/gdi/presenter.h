@@ -30,8 +30,15 @@ class Presenter {
 
   int presentCount() const { return presents_; }
 
+  // Shows the picture turned upright (handheld/screen_turn.h).
+  void SetTurned(bool turned) { turned_ = turned; }
+  bool turned() const { return turned_; }
+  // Rows of the screen area last shown (before any turn).
+  int shownHeight() const { return shownHeight_; }
+
  private:
   std::vector<std::uint64_t> Signature() const;
+  void Show(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride);
 
   Backend& backend_;
   Screen& screen_;
@@ -39,6 +46,10 @@ class Presenter {
   std::optional<std::uint64_t> lastMs_;
   std::vector<std::uint32_t> composed_;
   int presents_ = 0;
+  bool turned_ = false;
+  bool shownTurned_ = false;  // how the last picture was shown
+  int shownHeight_ = Screen::kHeight;
+  std::vector<std::uint32_t> upright_;
 };
 
 }  // namespace handheld::gdi

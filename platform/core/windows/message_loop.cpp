@@ -7,6 +7,7 @@
 #include "core/device.h"
 #include "core/event_log.h"
 #include "core/gdi/graphics.h"
+#include "core/gdi/screen_turn.h"
 #include "core/windows/accelerators.h"
 #include "core/windows/message_box.h"
 #include "core/windows/rect_math.h"
@@ -53,7 +54,11 @@ MSG WindowManager::MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 void WindowManager::PumpInput() {
   std::vector<InputEvent> events;
   backend_.PollInput(events);
-  for (InputEvent& event : events) QueueInput(std::move(event));
+  for (InputEvent& event : events) {
+    const gdi::Presenter& presenter = device_.graphics().presenter();
+    if (presenter.turned()) gdi::TurnStylusBack(event, presenter.shownHeight());
+    QueueInput(std::move(event));
+  }
 }
 
 void WindowManager::QueueInput(InputEvent input) {

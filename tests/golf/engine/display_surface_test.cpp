@@ -137,5 +137,28 @@ TEST_F(DisplaySurfaceTest, SavedBackgroundComesBackWhole) {
   EXPECT_EQ(Back(239, 319), 0x1234);
 }
 
+TEST_F(DisplaySurfaceTest, RestoreRectCopiesThePictureBoxBackAndMarksNarrowOnes) {
+  FillBack(0x1234);
+  display().SaveBackground();
+  FillBack(0);
+  display().ResetDirty();
+  TxrPicture box;
+  box.x = 5;
+  box.y = 6;
+  box.width = 4;
+  box.height = 3;
+  display().RestoreRect(-7, 0, &box);  // x -2: two columns cut off
+  EXPECT_EQ(Back(0, 6), 0x1234);
+  EXPECT_EQ(Back(1, 8), 0x1234);
+  EXPECT_EQ(Back(2, 6), 0);
+  EXPECT_EQ(Back(0, 9), 0);
+  ASSERT_EQ(display().dirtyCount, 1);
+  EXPECT_EQ(display().dirty[0].width, 2);
+  box.width = 210;
+  display().RestoreRect(0, 100, &box);
+  EXPECT_EQ(Back(214, 106), 0x1234);
+  EXPECT_EQ(display().dirtyCount, 1);
+}
+
 }  // namespace
 }  // namespace teevale2::testing

@@ -3,6 +3,7 @@
 #include "handheld/resources.h"
 #include "handheld/window.h"
 #include "support/bundled_resources.h"
+#include "support/wave_builder.h"
 
 namespace teevale2::testing {
 
@@ -67,6 +68,19 @@ void GolfTest::Start(const std::vector<toolkit::PackItem>& extra) {
   pack_ = toolkit::BuildPicturePack(StartUpPictures(extra));
   entries_ = {handheld::ResourceEntry{u"FILE", 0, nullptr, static_cast<std::uint16_t>(kPackResourceId), pack_.data(),
                                       static_cast<std::uint32_t>(pack_.size())}};
+  // Cue n is a short silent 8-bit wave.
+  waves_.clear();
+  for (int cue = 0; cue < kCueCount; ++cue) {
+    waves_.push_back(handheld::testing::WaveBuilder()
+                         .Format(1, 11025, 8)
+                         .Data(std::vector<std::uint8_t>(static_cast<std::size_t>(100 * (cue + 1)), 128))
+                         .Build());
+  }
+  for (int cue = 0; cue < kCueCount; ++cue) {
+    entries_.push_back(handheld::ResourceEntry{u"WAVE", 0, nullptr, static_cast<std::uint16_t>(kFirstCueWave + cue),
+                                               waves_[static_cast<std::size_t>(cue)].data(),
+                                               static_cast<std::uint32_t>(waves_[static_cast<std::size_t>(cue)].size())});
+  }
   table_ = handheld::ResourceTable{entries_.data(), entries_.size()};
   handheld::Options options = handheld::testing::WithResources(table_);
   options.gameName = "teevale2";
@@ -80,7 +94,10 @@ void GolfTest::Start(const std::vector<toolkit::PackItem>& extra) {
   window_ = CreateWindowExW(0, u"GolfTest", u"GolfTest", WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr, nullptr,
                             nullptr, nullptr);
   app_ = std::make_unique<GolfApp>(window_, handheld::ProgramInstance());
+  app_->CreateScreens();
 }
+
+std::vector<std::string> GolfTest::Sounds() const { return device_->device().log().Details("sound"); }
 
 void GolfTest::TearDown() {
   app_.reset();

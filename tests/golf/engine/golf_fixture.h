@@ -47,12 +47,15 @@ class GolfTest : public ::testing::Test {
   // The GAPI frame buffer (what the screen shows), read between draws.
   std::uint16_t Frame(int x, int y) const;
   void FillBack(std::uint16_t colour);
+  // The run log's sound lines ("play memory N bytes", ...).
+  std::vector<std::string> Sounds() const;
   HWND window() const { return window_; }
   handheld::HeadlessBackend& backend() { return device_->backend(); }
   const std::filesystem::path& dataDir() const { return device_->dataDir(); }
 
  private:
   std::vector<std::uint8_t> pack_;
+  std::vector<std::vector<std::uint8_t>> waves_;
   std::vector<handheld::ResourceEntry> entries_;
   handheld::ResourceTable table_{};
   std::unique_ptr<handheld::testing::HeadlessDevice> device_;

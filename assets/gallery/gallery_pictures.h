@@ -1,0 +1,13 @@
+// The gallery's pictures, drawn in true colour; make_pictures.cpp turns them into the
+// resources the manifest names.
+#pragma once
+
+#include "toolkit/image/image.h"
+
+namespace gallery_art {
+
+toolkit::RgbaImage CommonSheet();    // 129
+toolkit::RgbaImage WorldOneSheet();  // 134
+toolkit::RgbaImage WindowIcon();     // 148, 16 x 16
+
+}  // namespace gallery_art

@@ -1,0 +1,17 @@
+// Draws the gallery's pictures into the folder given: the GIF picture sheets and the
+// window's icon, as the manifest names them.
+#include "art_kit.h"
+#include "gallery_pictures.h"
+#include "toolkit/draw/effects.h"
+#include "toolkit/io/files.h"
+
+int main(int argc, char** argv) {
+  return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
+    using namespace gallery_art;
+    RgbaImage common = CommonSheet();
+    toolkit::HardenAlpha(common);
+    toolkit::WriteFileIfChanged(out / "common_sheet.gif", SheetGif(common));
+    toolkit::WriteFileIfChanged(out / "world_one_sheet.gif", SheetGif(WorldOneSheet()));
+    toolkit::WriteFileIfChanged(out / "window_icon.bmp", KeyedDib(WindowIcon()));
+  });
+}

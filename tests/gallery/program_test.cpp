@@ -1,0 +1,95 @@
+// The tumbalo program itself, run headless as anyone can run it: into stage 1 and its
+// rules card, and ten virtual minutes of random taps under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_device.h"
+#include "support/screenshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using handheld::testing::Screenshot;
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<std::string> log;
+  bool Logged(const std::string& text) const {
+    for (const std::string& line : log) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+ProgramRun RunTumbalo(const fs::path& folder, const std::string& script, int untilMs, const std::string& shots = "") {
+  const fs::path scriptFile = folder / "script.txt";
+  std::ofstream(scriptFile) << script;
+  std::string command = std::string(TUMBALO_PROGRAM) + " --headless --data-dir " + (folder / "data").string() +
+                        " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) + " --log " +
+                        (folder / "run.log").string();
+  if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + folder.string();
+  command += " > " + (folder / "out.txt").string() + " 2>&1";
+  ProgramRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(folder / "run.log");
+  for (std::string line; std::getline(in, line);) run.log.push_back(line);
+  return run;
+}
+
+TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
+  handheld::testing::TempDir folder;
+  const ProgramRun run = RunTumbalo(folder.path(), "3500 tap 200 270\n", 6000, "3000,5000");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Logged("sound play resource 7"));  // the stage's start
+  EXPECT_TRUE(run.Logged("sound play resource 3"));  // targets turning up after Start
+  const Screenshot card = handheld::testing::ReadScreenshot(folder.path() / "tumbalo-3000.png");
+  ASSERT_GT(card.width, 0);
+  // The orange Start button at the bottom right of the rules card.
+  int orange = 0;
+  for (int y = 263; y < 278; ++y) {
+    for (int x = 179; x < 233; ++x) orange += card.r(x, y) > 180 && card.g(x, y) > 70 && card.b(x, y) < 90 ? 1 : 0;
+  }
+  EXPECT_GT(orange, 120);
+  const Screenshot play = handheld::testing::ReadScreenshot(folder.path() / "tumbalo-5000.png");
+  ASSERT_GT(play.width, 0);
+  // The card is gone: the teal wall shows between the targets.
+  EXPECT_LT(play.r(5, 150), 80);
+  EXPECT_GT(play.g(5, 150), 60);
+}
+
+// Taps anywhere, now and then a lost and regained focus, for ten virtual minutes: the
+// game keeps going (stages end, lives go, new games start) and shuts down cleanly.
+TEST(TumbaloProgram, SurvivesTenMinutesOfRandomTaps) {
+  handheld::testing::TempDir folder;
+  std::mt19937 random(1234);
+  std::ostringstream script;
+  constexpr int kUntilMs = 600000;
+  for (int ms = 3000; ms < kUntilMs; ms += 40 + static_cast<int>(random() % 200)) {
+    if (random() % 500 == 0) {
+      script << ms << " focus lost\n" << ms + 300 << " focus gained\n";
+      ms += 400;
+      continue;
+    }
+    // Half the taps go to the buttons and the reload corner, so stages start and end.
+    const bool button = random() % 2 == 0;
+    const int x = button ? 180 + static_cast<int>(random() % 60) : static_cast<int>(random() % 240);
+    const int y = button ? (random() % 3 == 0 ? static_cast<int>(random() % 25) : 263 + static_cast<int>(random() % 16))
+                         : static_cast<int>(random() % 294);
+    script << ms << " tap " << x << " " << y << "\n";
+  }
+  const ProgramRun run = RunTumbalo(folder.path(), script.str(), kUntilMs);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Logged("sound play resource 11"));  // results were shown
+}
+
+}  // namespace

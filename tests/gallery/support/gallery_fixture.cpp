@@ -1,0 +1,98 @@
+#include "support/gallery_fixture.h"
+
+#include "core/device.h"
+#include "gallery/shell/gallery_state.h"
+#include "gallery/shell/game_sound.h"
+#include "gallery/shell/game_window.h"
+#include "gallery/shell/idle_scheduler.h"
+#include "gallery/shell/scene_pictures.h"
+#include "gallery/shell/stage_frame.h"
+#include "gallery/stages/stage_table.h"
+#include "gallery/stages/turning_targets_stage.h"
+#include "handheld/gdi.h"
+#include "handheld/resources.h"
+#include "handheld/window.h"
+
+namespace tumbalo::testing {
+namespace {
+
+std::vector<int> g_sounds;
+void RecordSound(int id) { g_sounds.push_back(id); }
+
+bool SameAsSheet(HDC sheet, const SheetRect& source, int x, int y, bool skipKey) {
+  for (int dy = 0; dy < source.h; ++dy) {
+    for (int dx = 0; dx < source.w; ++dx) {
+      const COLORREF want = GetPixel(sheet, source.x + dx, source.y + dy);
+      if (skipKey && want == 0) continue;
+      if (GetPixel(g.windowDc, x + dx, y + dy) != want) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ResetGallery() {
+  g = GalleryState{};
+  gSchedule = StageSchedule{};
+  ResetScenePictures();
+  TurningTargetsStage::targets = {};
+  TurningTargetsStage::remaining = 0;
+  TurningTargetsStage::turnPhase = 0;
+  TurningTargetsStage::explosionCounters = {};
+  SetStageModules(AllStageModules());
+}
+
+GalleryTest::GalleryTest(bool createWindow, const handheld::ResourceTable* resources) {
+  ResetGallery();
+  g_sounds.clear();
+  gSoundRequestWatcher = RecordSound;
+  handheld::Options options;
+  options.gameName = "tumbalo";
+  options.resources = resources != nullptr ? resources : &kResources;
+  device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
+  if (!createWindow) return;
+  g.instance = handheld::ProgramInstance();
+  RegisterGalleryClass();
+  CreateMainWindow();
+}
+
+GalleryTest::~GalleryTest() {
+  if (g.mainWindow != nullptr && IsWindow(g.mainWindow)) DestroyWindow(g.mainWindow);
+  device_.reset();
+  gSoundRequestWatcher = nullptr;
+}
+
+void GalleryTest::Tap(int x, int y) {
+  SendMessageW(g.mainWindow, WM_LBUTTONDOWN, MK_LBUTTON, static_cast<LPARAM>((y << 16) | x));
+}
+
+void GalleryTest::StartAndPlay(int code) {
+  StartStage(code);
+  Tap(200, 270);
+}
+
+void GalleryTest::RunFor(int ms, int stepMs) {
+  for (int t = 0; t < ms; t += stepMs) {
+    Wait(stepMs);
+    RunIdleTick();
+  }
+}
+
+std::vector<int> GalleryTest::TakeSounds() { return std::exchange(g_sounds, {}); }
+
+bool GalleryTest::ShowsCommon(const SheetRect& source, int x, int y) const {
+  return SameAsSheet(g.commonSheetDc, source, x, y, true);
+}
+
+bool GalleryTest::ShowsScene(const SheetRect& source, int x, int y) const {
+  return SameAsSheet(g.sceneSheetDc, source, x, y, true);
+}
+
+bool GalleryTest::ShowsBackground(int x, int y, int w, int h) const {
+  return SameAsSheet(g.sceneSheetDc, SheetRect{x, y, w, h}, x, y, false);
+}
+
+COLORREF GalleryTest::WindowPixel(int x, int y) const { return GetPixel(g.windowDc, x, y); }
+
+}  // namespace tumbalo::testing

@@ -1,0 +1,119 @@
+// The teevale2 program itself, run headless as anyone can run it: its first screen and
+// message box, the About box and dialog, and ten virtual minutes of random input.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_device.h"
+#include "support/screenshot.h"
+
+namespace teevale2::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<std::string> log;
+
+  bool Logged(const std::string& text) const {
+    for (const std::string& line : log) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  ProgramRun Run(const std::string& script, int untilMs, const std::string& shots = "") {
+    fs::path scriptFile = temp_.path() / "script.txt";
+    std::ofstream(scriptFile) << script;
+    fs::path logFile = temp_.path() / "run.log";
+    fs::remove(logFile);
+    std::string command = std::string(TEEVALE2_PROGRAM) + " --headless --data-dir " + (temp_.path() / "data").string() +
+                          " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) + " --log " +
+                          logFile.string();
+    if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + temp_.path().string();
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) run.log.push_back(line);
+    return run;
+  }
+  handheld::testing::Screenshot Shot(int ms) {
+    return handheld::testing::ReadScreenshot(temp_.path() / ("teevale2-" + std::to_string(ms) + ".png"));
+  }
+
+  handheld::testing::TempDir temp_;
+};
+
+TEST_F(ProgramRunTest, StartsOnTheTitleWithItsMessageBoxThenShowsTheAboutBox) {
+  // The welcome box's OK button lies at (90..149, 220..241); any tap then brings the About
+  // box, and another closes it.
+  ProgramRun run = Run("600 tap 120 230\n1000 tap 120 100\n1400 tap 120 100\n", 1800, "500,800,1200,1600");
+  ASSERT_EQ(run.status, 0);
+  auto welcome = Shot(500);
+  auto title = Shot(800);
+  auto about = Shot(1200);
+  auto again = Shot(1600);
+  ASSERT_GT(title.width, 0);
+  EXPECT_NE(welcome.At(120, 230), title.At(120, 230));  // the OK button, then gone
+  EXPECT_NE(about.At(120, 70), title.At(120, 70));      // the About art
+  EXPECT_EQ(again.At(120, 70), title.At(120, 70));
+  EXPECT_EQ(again.At(120, 230), title.At(120, 230));
+}
+
+TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
+  ProgramRun run = Run("500 key alt+0xBF\n900 key enter\n1200 key alt+f4\n", 5000);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Logged("dialog open About Teevale2"));
+  EXPECT_TRUE(run.Logged("dialog end 1"));
+  EXPECT_TRUE(run.Logged("shell SHFullScreen 0x15"));  // the shell is given back
+  EXPECT_FALSE(run.Logged("window close"));           // it ended before --until
+}
+
+// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes.
+TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
+  std::mt19937 random(2026);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "tab", "a", "z", "7",
+                        "backspace", "button-a", "button-b", "button-c", "start", "alt+0xBF", "f1"};
+  std::ostringstream script;
+  for (int t = 100; t < 600000;) {
+    t += 5 + below(400);
+    int kind = below(100);
+    if (kind < 50) {
+      script << t << " tap " << below(251) - 5 << " " << below(331) - 5 << "\n";
+    } else if (kind < 75) {
+      int x = below(240);
+      int y = below(320);
+      script << t << " down " << x << " " << y << "\n";
+      for (int i = below(5); i >= 0; --i) {
+        t += 5 + below(40);
+        x = std::clamp(x + below(61) - 30, 0, 239);
+        y = std::clamp(y + below(61) - 30, 0, 319);
+        script << t << " move " << x << " " << y << "\n";
+      }
+      t += 5 + below(40);
+      script << t << " up " << x << " " << y << "\n";
+    } else if (kind < 97) {
+      script << t << " key " << keys[below(18)] << "\n";
+    } else {
+      script << t << " text ab\n";
+    }
+  }
+  ProgramRun run = Run(script.str(), 600000);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Logged("window close"));
+}
+
+}  // namespace
+}  // namespace teevale2::testing
