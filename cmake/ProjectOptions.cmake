@@ -16,11 +16,11 @@ if(HH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Warnings in our own code. Call this on every target we write. They are errors in the
-# developer, sanitizer and fuzz builds (and so in CI), not in the release build ./play
-# makes, so that a newer compiler's new warning cannot stop a player's build.
-option(HH_WERROR "Treat warnings in our own code as errors" OFF)
+# Debug builds (the dev, sanitizer and fuzz presets: what developers and CI build), not in
+# the optimised release and benchmark builds, so that a newer compiler's new warning
+# cannot stop the build ./play makes.
 function(hh_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${HH_WERROR}>:-Werror>)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CONFIG:Debug>:-Werror>)
 endfunction()
 
 # Every test executable labelled "threads" also runs under ThreadSanitizer; this target

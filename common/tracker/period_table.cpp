@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace korvane {
+namespace tracker {
 
 namespace {
 
@@ -48,4 +48,4 @@ int NoteFromPeriod(int period) {
 
 float FrequencyOfPeriod(int period) { return period >= 1 ? kPeriodClock / float(period) : 0.0f; }
 
-}  // namespace korvane
+}  // namespace tracker

@@ -1,11 +1,12 @@
-// Pitch tables of the module player: periods in eighths of a semitone, the conversion of
-// a module's periods to table indexes, and the half sine of vibrato and tremolo.
+// Pitch tables of tracker modules, as the shooter's module player plays them and the asset
+// toolkit writes them: periods in eighths of a semitone, the conversion of a module's periods
+// to table indexes, and the half sine of vibrato and tremolo.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace korvane {
+namespace tracker {
 
 inline constexpr int kPeriodCount = 296;
 
@@ -35,4 +36,4 @@ inline constexpr std::array<std::uint8_t, 32> VibratoWave = {
     0,   24,  49,  74,  97,  120, 141, 161, 180, 197, 212, 224, 235, 244, 250, 253,
     255, 253, 250, 244, 235, 224, 212, 197, 180, 161, 141, 120, 97,  74,  49,  24};
 
-}  // namespace korvane
+}  // namespace tracker

@@ -6,7 +6,11 @@
 
 namespace tumbalo {
 
-// One line a stage, in scene-code order.
+// One line a stage, in scene-code order. A stage is one file of this folder: a namespace
+// named after it (TurningTargetsStage, ...) holding its state, its operations, and its
+// kModule: the code, a HandleMessage that hands the stage's StageShape to
+// RunStageMessage (stage_frame.h), and its scheduler row. Its sheet's layout is a header
+// shared with its world's picture generator (world_one_sheet.h and assets/gallery/).
 std::span<const StageModule> AllStageModules() {
   static const std::array kModules{
       TurningTargetsStage::kModule,

@@ -56,7 +56,7 @@ ModuleNote ReadNote(ModuleReader& reader, int instrumentCount) {
   // A number beyond the module's instruments (a corrupt cell, or 16-31 in a
   // 15-instrument module) changes nothing, like an empty instrument column.
   note.instrument = instrument <= instrumentCount ? instrument : 0;
-  note.note = NoteFromPeriod(period);
+  note.note = tracker::NoteFromPeriod(period);
   note.effect = cell[2] & 0x0F;
   note.parameter = cell[3];
   return note;

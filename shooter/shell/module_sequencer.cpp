@@ -63,7 +63,7 @@ void AdvanceWave(ModuleChannel& channel, int speed) {
 }
 
 int WaveDelta(const ModuleChannel& channel, int depth, int shift) {
-  return (depth * VibratoWave[std::size_t(channel.wavePosition & 31)]) >> shift;
+  return (depth * tracker::VibratoWave[std::size_t(channel.wavePosition & 31)]) >> shift;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void SoundEngine::ProcessRow() {
     if (cell.note >= 0) {
       channel.note = cell.note;
       if (!KeepsSliding(cell.effect)) {
-        channel.period = PeriodAt(cell.note + Instrument(channel.instrument).finetune);
+        channel.period = tracker::PeriodAt(cell.note + Instrument(channel.instrument).finetune);
         if (cell.instrument == 0 && !cell.HasEffect()) channel.position = 0;
       }
       channel.vibratoSpeed = channel.vibratoDepth = 0;
@@ -119,7 +119,7 @@ void SoundEngine::ProcessRow() {
     switch (cell.effect) {
       case kTonePortamento:
       case kPortamentoVolumeSlide:
-        channel.portamentoTarget = PeriodAt(channel.note + Instrument(cell.instrument).finetune);
+        channel.portamentoTarget = tracker::PeriodAt(channel.note + Instrument(cell.instrument).finetune);
         if (cell.effect == kTonePortamento && cell.parameter >= 1) channel.portamentoSpeed = cell.parameter;
         break;
       case kVibrato:
@@ -181,7 +181,7 @@ void SoundEngine::ProcessRow() {
     }
 
     // A period driven to 0 or below by fine slides keeps the last pitch.
-    if (channel.period >= 1) channel.frequency = FrequencyOfPeriod(channel.period);
+    if (channel.period >= 1) channel.frequency = tracker::FrequencyOfPeriod(channel.period);
   }
 }
 
@@ -197,17 +197,17 @@ void SoundEngine::ProcessTick() {
         if (cell.parameter >= 1) {
           const int base = channel.note + Instrument(channel.instrument).finetune;
           const int step = sequencer_.tick % 3;
-          const int period = step == 0 ? channel.period : PeriodAt(base + 8 * (step == 1 ? x : y));
-          channel.frequency = FrequencyOfPeriod(period);
+          const int period = step == 0 ? channel.period : tracker::PeriodAt(base + 8 * (step == 1 ? x : y));
+          channel.frequency = tracker::FrequencyOfPeriod(period);
         }
         break;
       case kSlideUp:
         channel.period = std::max(channel.period - cell.parameter, kSlideUpFloor);
-        channel.frequency = FrequencyOfPeriod(channel.period);
+        channel.frequency = tracker::FrequencyOfPeriod(channel.period);
         break;
       case kSlideDown:
         channel.period = LimitPeriod(channel.period + cell.parameter);
-        channel.frequency = FrequencyOfPeriod(channel.period);
+        channel.frequency = tracker::FrequencyOfPeriod(channel.period);
         break;
       case kTonePortamento: TonePortamento(channel); break;
       case kVibrato: Vibrato(channel); break;
@@ -244,12 +244,12 @@ void SoundEngine::TonePortamento(ModuleChannel& channel) {
   } else if (channel.period > channel.portamentoTarget) {
     channel.period = std::max(channel.period - channel.portamentoSpeed, channel.portamentoTarget);
   }
-  channel.frequency = FrequencyOfPeriod(channel.period);
+  channel.frequency = tracker::FrequencyOfPeriod(channel.period);
 }
 
 void SoundEngine::Vibrato(ModuleChannel& channel) {
   const int delta = WaveDelta(channel, channel.vibratoDepth, 7);
-  channel.frequency = FrequencyOfPeriod(channel.waveSign ? channel.period - delta : channel.period + delta);
+  channel.frequency = tracker::FrequencyOfPeriod(channel.waveSign ? channel.period - delta : channel.period + delta);
   AdvanceWave(channel, channel.vibratoSpeed);
 }
 

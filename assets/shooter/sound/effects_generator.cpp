@@ -81,10 +81,12 @@ struct Effect {
 int main(int argc, char** argv) {
   return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
     const Effect effects[] = {
-        {"player_volley.wav", PlayerVolley(), 0.45}, {"explosion.wav", BigExplosion(), 0.7},
-        {"hit.wav", ShotHit(), 0.55},                {"item.wav", ItemPickedUp(), 0.5},
-        {"craft_damaged.wav", CraftDamaged(), 0.65}, {"enemy_fire.wav", EnemyFire(), 0.45},
-        {"jingle.wav", Jingle(), 0.55},
+        // Two explosions a tick apart and a volley, over the loudest music (peaking near
+        // -8 dBFS), stay under full scale; the soundtrack test measures it.
+        {"player_volley.wav", PlayerVolley(), 0.3}, {"explosion.wav", BigExplosion(), 0.45},
+        {"hit.wav", ShotHit(), 0.38},               {"item.wav", ItemPickedUp(), 0.35},
+        {"craft_damaged.wav", CraftDamaged(), 0.42}, {"enemy_fire.wav", EnemyFire(), 0.3},
+        {"jingle.wav", Jingle(), 0.38},
     };
     for (const Effect& effect : effects) toolkit::WriteFileIfChanged(out / effect.file, EffectWave(effect.sound, kRate, SampleBits::Eight, effect.peak));
   });

@@ -50,6 +50,24 @@ class SettingsReader {
     return it->second;
   }
 
+  int OddCount(const std::string& key, int fallback, int most) {
+    const double value = Number(key, fallback, 1, most);
+    if (value != std::floor(value) || int(value) % 2 == 0) Fail(key + "=" + *Take(key) + " is not an odd count");
+    return int(value);
+  }
+
+  FilterKind FilterShape(const std::string& key, FilterKind fallback) {
+    static const std::map<std::string, FilterKind, std::less<>> kFilters = {{"lowpass", FilterKind::LowPass},
+                                                                           {"highpass", FilterKind::HighPass},
+                                                                           {"bandpass", FilterKind::BandPass},
+                                                                           {"resonant", FilterKind::ResonantLowPass}};
+    const std::string* text = Take(key);
+    if (!text) return fallback;
+    const auto it = kFilters.find(*text);
+    if (it == kFilters.end()) Fail(key + "=" + *text + " is not lowpass, highpass, bandpass or resonant");
+    return it->second;
+  }
+
   void Finish() const {
     for (const auto& [key, value] : settings_) {
       if (!used_.count(key)) Fail("no setting '" + key + "'");
@@ -111,6 +129,11 @@ ToneRecipe ReadTone(SettingsReader& in, ToneRecipe r) {
   r.cutoff = in.Number("cutoff", r.cutoff, 50.0, 4000.0);
   r.resonance = in.Number("resonance", r.resonance, 0.5, 10.0);
   r.detune = in.Number("detune", r.detune, 0.0, 50.0);
+  // An odd number of voices keeps the middle one on the written pitch, the others
+  // spread evenly above and below it.
+  r.voices = in.OddCount("voices", r.voices, 7);
+  r.brightness = in.Number("brightness", r.brightness, 0.2, 12.0);
+  r.filter = in.FilterShape("filter", r.filter);
   r.volume = int(in.Number("volume", r.volume, 0, 64));
   return r;
 }
@@ -147,7 +170,9 @@ Instrument RenderTone(const ToneRecipe& r) {
   if (r.loop) {
     // Everything moving settles before the loop starts; in the loop every voice runs a
     // whole number of cycles, so the loop end meets its start.
-    const ToneLoop loop = ChooseToneLoop(frequency, playRate, r.minLoop);
+    // Detuned voices differ by whole cycles of the loop: a long loop keeps that step
+    // within a few cents.
+    const ToneLoop loop = ChooseToneLoop(frequency, playRate, r.voices > 1 ? std::max<std::size_t>(r.minLoop, 4096) : r.minLoop);
     out.loopStart = Even((settle + 0.03) * rate);
     out.loopLength = loop.length;
     total = out.loopStart + out.loopLength;
@@ -203,6 +228,70 @@ Instrument Pluck(SettingsReader& in) {
   return RenderTone(ReadTone(in, {.wave = Wave::Saw, .rootPitch = 60, .attack = 0.002, .decay = 0.6,
                                   .filter = FilterKind::ResonantLowPass, .brightness = 10.0, .cutoff = 350.0,
                                   .resonance = 1.2, .loop = false, .volume = 48}));
+}
+
+// Brass: saw voices whose filter opens after the attack (brightness below 1 starts dark),
+// a slow swell and a held, buzzing sustain.
+Instrument Brass(SettingsReader& in) {
+  return RenderTone(ReadTone(in, {.wave = Wave::Saw, .rootPitch = 60, .attack = 0.06, .decay = 0.25,
+                                  .sustain = 0.8, .filter = FilterKind::ResonantLowPass, .brightness = 0.35,
+                                  .cutoff = 1800.0, .resonance = 1.4, .voices = 3, .detune = 5.0, .volume = 44}));
+}
+
+// Strings: many slightly detuned saws, a slow bow and a soft top.
+Instrument Strings(SettingsReader& in) {
+  return RenderTone(ReadTone(in, {.wave = Wave::Saw, .rootPitch = 60, .attack = 0.45, .decay = 0.3,
+                                  .sustain = 0.9, .brightness = 1.2, .cutoff = 1500.0, .voices = 3,
+                                  .detune = 8.0, .minLoop = 4096, .volume = 34}));
+}
+
+// A deep round bass: a sine with a little of its octave, no filter sweep to speak of.
+Instrument Sub(SettingsReader& in) {
+  return RenderTone(ReadTone(in, {.wave = Wave::Triangle, .rootPitch = 36, .attack = 0.003, .decay = 0.3,
+                                  .sustain = 0.8, .brightness = 1.1, .cutoff = 900.0, .volume = 58}));
+}
+
+// A choir-like "ah": triangle voices through a vowel band.
+Instrument Choir(SettingsReader& in) {
+  return RenderTone(ReadTone(in, {.wave = Wave::Triangle, .rootPitch = 60, .attack = 0.35, .decay = 0.3,
+                                  .sustain = 0.85, .filter = FilterKind::BandPass, .brightness = 1.0,
+                                  .cutoff = 900.0, .resonance = 1.5, .voices = 3, .detune = 9.0,
+                                  .minLoop = 4096, .volume = 38}));
+}
+
+// An organ: drawbars (sine partials at 1, 2, 3, 4 and 6 times the root), held steady.
+Instrument Organ(SettingsReader& in) {
+  Instrument out;
+  out.rootPitch = in.Pitch("root", 60);
+  out.rootNote = kToneRootNote;
+  out.volume = int(in.Number("volume", 40, 0, 64));
+  const double percussion = in.Number("click", 0.3, 0.0, 1.0);
+  const double playRate = PlaybackRate(kToneRootNote);
+  const int rate = int(std::lround(playRate));
+  const ToneLoop loop = ChooseToneLoop(PitchFrequency(out.rootPitch), playRate, 1024);
+  const double base = double(rate) * loop.cycles / double(loop.length);
+  out.loopStart = Even(0.06 * rate);
+  out.loopLength = loop.length;
+  const double total = double(out.loopStart + out.loopLength) / rate;
+  struct Bar {
+    int ratio;
+    double level;
+  };
+  static constexpr Bar kBars[] = {{1, 1.0}, {2, 0.7}, {3, 0.45}, {4, 0.3}, {6, 0.18}};
+  std::vector<Voice> voices;
+  for (const Bar& bar : kBars) {
+    if (base * bar.ratio >= 0.45 * rate) continue;
+    voices.push_back(Voice{.pitch = base * bar.ratio,
+                           .volume = Curve({{0.0, 0.0}, {0.004, bar.level}}),
+                           .length = total});
+  }
+  // The key click: the third partial struck hard and gone within the attack.
+  voices.push_back(Voice{.pitch = base * 3,
+                         .volume = Curve({{0.0, percussion}, {0.05, 0.0}}, Glide::Exponential),
+                         .length = total});
+  out.sample = MixVoices(voices, rate);
+  out.sample.samples.resize(out.loopStart + out.loopLength);
+  return out;
 }
 
 // A struck bar: a few inharmonic sine partials, the higher ones dying away first.
@@ -306,6 +395,11 @@ const std::map<std::string_view, Builder>& Builders() {
       {"pad", Pad},
       {"pluck", Pluck},
       {"bell", Bell},
+      {"brass", Brass},
+      {"strings", Strings},
+      {"sub", Sub},
+      {"choir", Choir},
+      {"organ", Organ},
       {"kick", Kick},
       {"snare", Snare},
       {"hat", [](SettingsReader& in) { return Hat(in, 0.05); }},

@@ -7,6 +7,11 @@
 //   pad    wave= detune=cents attack= cutoff= root=C4
 //   pluck  wave= duty= decay= cutoff= root=C4
 //   bell   decay= root=C5
+//   brass  strings  sub  choir    tone kinds like lead, each with its own defaults
+//   organ  click=0..1 root=C4      drawbar sines with a key click
+//   every tone kind (bass, lead, pad, pluck, brass, strings, sub, choir) also takes
+//   voices=1|3|5|7 brightness= (how far the filter starts above its cutoff; below 1 it
+//   opens) filter=lowpass|highpass|bandpass|resonant
 //   kick, snare, hat, openhat, tom, clap   decay= tone=Hz
 //
 // Every kind also takes volume=0..64 and root=PITCH (the written pitch that plays the

@@ -6,9 +6,9 @@
 
 namespace toolkit::audio {
 
-int PlayerPeriod(int index) { return korvane::PeriodAt(index); }
+int PlayerPeriod(int index) { return tracker::PeriodAt(index); }
 
-int LoadedPeriodIndex(int period) { return korvane::NoteFromPeriod(period); }
+int LoadedPeriodIndex(int period) { return tracker::NoteFromPeriod(period); }
 
 int NotePeriod(int note) {
   if (note < 0 || note >= 36) throw std::out_of_range("NotePeriod: note outside 0 .. 35");
@@ -16,7 +16,7 @@ int NotePeriod(int note) {
 }
 
 double PlaybackRate(int note, int finetune) {
-  return double(korvane::kPeriodClock) / PlayerPeriod(8 + 8 * note + finetune);
+  return double(tracker::kPeriodClock) / PlayerPeriod(8 + 8 * note + finetune);
 }
 
 }  // namespace toolkit::audio

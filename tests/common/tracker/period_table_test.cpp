@@ -1,11 +1,11 @@
-// The player's pitch table and the conversion of a module's periods to its notes.
+// The module pitch table and the conversion of a module's periods to its notes.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "tracker/period_table.h"
 
-namespace korvane {
+namespace tracker {
 namespace {
 
 TEST(PeriodTable, EndsAndClassicEntries) {
@@ -55,4 +55,4 @@ TEST(PeriodTable, FrequencyIsSilentBelowPeriodOne) {
 }
 
 }  // namespace
-}  // namespace korvane
+}  // namespace tracker

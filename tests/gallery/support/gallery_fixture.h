@@ -22,7 +22,8 @@ extern const handheld::ResourceTable kResources;
 
 namespace tumbalo::testing {
 
-// Every global of the gallery (state, scheduler clocks, stage state) as before WinMain.
+// Every global of the gallery (state, scheduler clocks, each stage's kept state) as before
+// WinMain; a new stage adds the reset of its own state here.
 void ResetGallery();
 
 class GalleryTest : public ::testing::Test {

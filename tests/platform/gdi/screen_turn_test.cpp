@@ -58,7 +58,7 @@ TEST_F(ScreenTurnTest, StylusPointsTurnBackIntoScreenCoordinates) {
   ASSERT_NE(window, nullptr);
   auto tap = [&](int x, int y) {
     lastDown = -1;
-    InputEvent down{.kind = InputEvent::Kind::StylusDown, .x = x, .y = y};
+    InputEvent down{.kind = InputEvent::Kind::StylusDown, .x = x, .y = y, .text = {}};
     backend().Schedule(backend().NowMs() + 1, down);
     MSG message{};
     for (int i = 0; i < 5 && lastDown == -1; ++i) {

@@ -6,7 +6,7 @@
 
 namespace korvane::testing {
 
-int NotePeriod(int semitone) { return PeriodAt(8 + 8 * semitone); }
+int NotePeriod(int semitone) { return tracker::PeriodAt(8 + 8 * semitone); }
 
 TestInstrument FlatInstrument(int level, int length, bool loops, int volume) {
   TestInstrument instrument;

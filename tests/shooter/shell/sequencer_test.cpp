@@ -74,7 +74,7 @@ struct EffectCase {
 };
 
 TEST(Sequencer, EffectsTickByTick) {
-  const int fineC2 = PeriodAt(8 + 8 * C2 + 3);
+  const int fineC2 = tracker::PeriodAt(8 + 8 * C2 + 3);
   const EffectCase cases[] = {
       {"arpeggio: note, +x, +y semitones in turn",
        {{0, Note(C2, 1, 0x0, 0x47)}}, Field::kPitch, {428, 339, 285, 428, 339, 285}},
@@ -114,8 +114,8 @@ TEST(Sequencer, EffectsTickByTick) {
       {"fine slides on the row", {{0, Note(C2, 1, 0xE, 0x13)}, {1, Effect(0xE, 0x2F)}}, Field::kPeriod,
        {425, 425, 425, 425, 425, 425, 440, 440, 440, 440, 440, 440}},
       {"finetune set for the instrument's later notes", {{0, Note(C2, 1, 0xE, 0x53)}, {1, Note(C2, 1)}},
-       Field::kPeriod, {428, 428, 428, 428, 428, 428, PeriodAt(107), PeriodAt(107), PeriodAt(107),
-                        PeriodAt(107), PeriodAt(107), PeriodAt(107)}},
+       Field::kPeriod, {428, 428, 428, 428, 428, 428, tracker::PeriodAt(107), tracker::PeriodAt(107), tracker::PeriodAt(107),
+                        tracker::PeriodAt(107), tracker::PeriodAt(107), tracker::PeriodAt(107)}},
       {"fine volume slides", {{0, Note(C2, 1, 0xE, 0xA5)}, {1, Effect(0xE, 0xB9)}}, Field::kVolume,
        {45, 45, 45, 45, 45, 45, 36, 36, 36, 36, 36, 36}},
       {"note cut at tick 3", {{0, Note(C2, 1, 0xE, 0xC3)}}, Field::kMixVolume, {40, 40, 40, 0, 0, 0}},

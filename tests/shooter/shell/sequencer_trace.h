@@ -27,7 +27,7 @@ inline TickState Observe(const SoundEngine& engine, int channel) {
   state.order = engine.sequencer().playedOrder;
   state.row = engine.sequencer().playedRow;
   state.period = c.period;
-  state.pitch = c.frequency > 0.0f ? int(std::lround(double(kPeriodClock) / double(c.frequency))) : 0;
+  state.pitch = c.frequency > 0.0f ? int(std::lround(double(tracker::kPeriodClock) / double(c.frequency))) : 0;
   state.volume = c.volume;
   state.mixVolume = c.mixVolume;
   state.position = c.position >> 10;

@@ -1,0 +1,169 @@
+// The finished soundtrack as a player hears it: every stage tune and the title play at
+// least 45 seconds before they repeat, through several different patterns, each with an
+// instrument set of its own; and the music leaves room for the effects, so that two
+// explosions and a volley over its loudest moments never clip the output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "handheld/resource_table.h"
+#include "shooter/shell/module_loader.h"
+#include "shooter/shell/sound_engine.h"
+#include "shooter/shell/sound_setup.h"
+#include "support/bundled_resources.h"
+
+namespace korvane {
+extern const handheld::ResourceTable kResources;
+}
+
+namespace korvane {
+namespace {
+
+using handheld::testing::HeadlessDevice;
+using handheld::testing::ResourceBytes;
+using handheld::testing::WithResources;
+
+struct Tune {
+  int id;
+  const char* name;
+};
+// The five stage tunes and the title.
+constexpr Tune kTunes[] = {{250, "sea"},        {441, "canyon"},    {440, "city"},
+                           {386, "atmosphere"}, {593, "last boss"}, {251, "title"}};
+constexpr int kRate = 11025;
+
+// Where the song loops: the seconds from the first row of the loop to its return, and
+// the patterns played in between.
+struct Loop {
+  double seconds = 0;
+  std::set<int> patterns;
+};
+
+Loop MeasureLoop(SoundEngine& engine) {
+  engine.PrepareToPlay(kRate);
+  std::map<std::pair<int, int>, double> seen;  // (order, row) -> when it was first played
+  std::vector<std::pair<double, int>> orders;  // when each order position started
+  double now = 0;
+  for (int tick = 0; tick < 200000; ++tick) {
+    engine.StepSequencer();
+    const SequencerState& s = engine.sequencer();
+    if (s.tick == 0) {
+      const std::pair<int, int> at{s.playedOrder, s.playedRow};
+      if (const auto it = seen.find(at); it != seen.end()) {
+        Loop loop;
+        loop.seconds = now - it->second;
+        for (const auto& [when, order] : orders) {
+          if (when >= it->second) loop.patterns.insert(engine.module().orderTable[std::size_t(order)]);
+        }
+        return loop;
+      }
+      seen[at] = now;
+      if (s.playedRow == 0) orders.push_back({now, s.playedOrder});
+    }
+    now += 2.5 / s.tempo;
+  }
+  return {};
+}
+
+class Soundtrack : public ::testing::Test {
+ protected:
+  void SetUp() override { SetUpSound(nullptr, 0); }
+  void TearDown() override { StopMusic(); }
+  HeadlessDevice handheld_{WithResources(kResources)};
+};
+
+TEST_F(Soundtrack, StageTunesAndTheTitlePlayAtLeast45SecondsBeforeTheyRepeat) {
+  for (const Tune& tune : kTunes) {
+    SoundEngine engine(ResourceBytes(u"MOD", tune.id));
+    ASSERT_TRUE(engine.ModuleLoaded()) << tune.name;
+    const Loop loop = MeasureLoop(engine);
+    std::printf("%-11s loops after %.1f s through %zu patterns\n", tune.name, loop.seconds, loop.patterns.size());
+    EXPECT_GE(loop.seconds, 45.0) << tune.name;
+    EXPECT_GE(loop.patterns.size(), 5u) << tune.name << ": a middle section and variations, not one riff";
+  }
+}
+
+TEST_F(Soundtrack, EachTuneHasItsOwnInstruments) {
+  std::vector<std::set<std::vector<std::int8_t>>> samples;
+  for (const Tune& tune : kTunes) {
+    const ModuleData module = ParseModule(ResourceBytes(u"MOD", tune.id));
+    std::set<std::vector<std::int8_t>> set;
+    for (const ModuleInstrument& instrument : module.instruments) {
+      if (!instrument.samples.empty()) set.insert(instrument.samples);
+    }
+    samples.push_back(set);
+  }
+  for (std::size_t a = 0; a < samples.size(); ++a) {
+    for (std::size_t b = a + 1; b < samples.size(); ++b) {
+      int shared = 0;
+      for (const auto& sample : samples[a]) shared += samples[b].count(sample) ? 1 : 0;
+      EXPECT_LE(shared, 1) << kTunes[a].name << " and " << kTunes[b].name << " share " << shared << " instruments";
+    }
+  }
+}
+
+// The music of one loop as signed values (the output less its 128 centre), at the
+// master volume of play.
+std::vector<int> RenderLoop(SoundEngine& engine, double seconds) {
+  engine.SetMasterVolume(kNormalMasterVolume);
+  engine.PrepareToPlay(kRate);
+  std::vector<std::uint8_t> bytes(std::size_t(seconds * kRate));
+  engine.RenderBuffer(bytes);
+  std::vector<int> music(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) music[i] = int(bytes[i]) - 128;
+  return music;
+}
+
+std::vector<int> EffectValues(int sample) {
+  const WaveSample& wave = gWaveSamples[std::size_t(sample)];
+  std::vector<int> values;
+  for (std::uint8_t byte : *wave.data()) values.push_back(int(byte) - 128);
+  return values;
+}
+
+double Dbfs(int peak) { return 20.0 * std::log10(std::max(peak, 1) / 128.0); }
+
+TEST_F(Soundtrack, ThreeEffectsOverTheMusicDoNotClip) {
+  const std::vector<int> explosion = EffectValues(1);
+  const std::vector<int> volley = EffectValues(0);
+  auto peakOf = [](const std::vector<int>& v) {
+    int peak = 0;
+    for (int x : v) peak = std::max(peak, std::abs(x));
+    return peak;
+  };
+  std::printf("effects: explosion peak %.1f dBFS, volley %.1f dBFS\n", Dbfs(peakOf(explosion)),
+              Dbfs(peakOf(volley)));
+  // Two explosions a tick apart and a volley with the first, started every 50 ms
+  // through the whole loop.
+  const std::size_t tick = kRate * 60 / 1000;
+  for (const Tune& tune : kTunes) {
+    SoundEngine measure(ResourceBytes(u"MOD", tune.id));
+    const double seconds = MeasureLoop(measure).seconds;
+    SoundEngine engine(ResourceBytes(u"MOD", tune.id));
+    const std::vector<int> music = RenderLoop(engine, seconds);
+    const int musicPeak = peakOf(music);
+    int worst = 0;
+    for (std::size_t start = 0; start + 1 < music.size(); start += kRate / 20) {
+      const std::size_t end = std::min(music.size(), start + explosion.size() + tick);
+      for (std::size_t t = start; t < end; ++t) {
+        const std::size_t k = t - start;
+        int value = music[t];
+        if (k < explosion.size()) value += explosion[k];
+        if (k >= tick && k - tick < explosion.size()) value += explosion[k - tick];
+        if (k < volley.size()) value += volley[k];
+        worst = std::max(worst, std::abs(value));
+      }
+    }
+    std::printf("%-11s music peak %.1f dBFS, with three effects %.1f dBFS\n", tune.name, Dbfs(musicPeak),
+                Dbfs(worst));
+    EXPECT_LE(worst, 127) << tune.name << ": the output clips";
+  }
+}
+
+}  // namespace
+}  // namespace korvane
