@@ -52,33 +52,35 @@ GolfDisplay::GolfDisplay(HWND window, HMODULE module) : GolfRenderer(window, mod
   soundOn = 1;
 }
 
-// The directory is read once; an entry whose name runs to the end of its 60 bytes keeps
-// all 60, and an entry whose record does not fit in the pack (or has unusable sizes) is
-// kept as invalid, so that looking it up ends the program as for a missing name.
-void GolfDisplay::OpenPicturePack() {
-  packDirectory.clear();
-  packData = nullptr;
-  packDataSize = 0;
-  std::size_t size = 0;
-  const std::uint8_t* pack = LoadPackResource("menu", &size);
-  if (pack == nullptr || size < static_cast<std::size_t>(kPackDirectoryBytes)) return;
-  packData = pack + kPackDirectoryBytes;
-  packDataSize = size - kPackDirectoryBytes;
-  packDirectory.resize(kPackEntries);
+// An entry whose name runs to the end of its 60 bytes keeps all 60; an entry whose record
+// does not fit in the pack (or has unusable sizes) is kept as invalid, so that looking it
+// up ends the program as for a missing name.
+std::vector<PackEntry> ReadPackDirectory(const std::uint8_t* pack, std::size_t size) {
+  std::vector<PackEntry> directory;
+  if (pack == nullptr || size < static_cast<std::size_t>(kPackDirectoryBytes)) return directory;
+  const std::uint8_t* data = pack + kPackDirectoryBytes;
+  std::size_t dataSize = size - kPackDirectoryBytes;
+  directory.resize(kPackEntries);
   for (int i = 0; i < kPackEntries; ++i) {
     const std::uint8_t* entry = pack + i * kPackEntryBytes;
-    PackEntry& out = packDirectory[static_cast<std::size_t>(i)];
+    PackEntry& out = directory[static_cast<std::size_t>(i)];
     std::size_t length = 0;
     while (length < static_cast<std::size_t>(kPackNameBytes) && entry[length] != 0) ++length;
     out.name.assign(reinterpret_cast<const char*>(entry), length);
     std::int32_t offset = ReadLe32(entry + kPackNameBytes);
-    if (offset < 0 || static_cast<std::size_t>(offset) >= packDataSize) continue;
-    std::optional<TxrPicture> picture =
-        ReadTxrPicture({packData + offset, packDataSize - static_cast<std::size_t>(offset)});
+    if (offset < 0 || static_cast<std::size_t>(offset) >= dataSize) continue;
+    std::optional<TxrPicture> picture = ReadTxrPicture({data + offset, dataSize - static_cast<std::size_t>(offset)});
     if (!picture) continue;
     out.picture = *picture;
     out.valid = true;
   }
+  return directory;
+}
+
+void GolfDisplay::OpenPicturePack() {
+  std::size_t size = 0;
+  const std::uint8_t* pack = LoadPackResource("menu", &size);
+  packDirectory = ReadPackDirectory(pack, size);
 }
 
 const TxrPicture* GolfDisplay::FindPicture(const char* name) {

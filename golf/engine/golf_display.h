@@ -49,6 +49,17 @@ void AsciiToWide(WCHAR* destination, const char* text);
 void IntToText(WCHAR* buffer, int value);
 inline constexpr int kIntTextRoom = 12;
 
+// An entry of the picture pack's directory.
+struct PackEntry {
+  std::string name;    // up to its NUL, at most 60 characters
+  bool valid = false;  // the record lies inside the pack and its sizes are usable
+  TxrPicture picture;
+};
+
+// Reads a pack's directory (610 entries, or none when the pack is shorter than the
+// directory); the pictures point into `pack`.
+std::vector<PackEntry> ReadPackDirectory(const std::uint8_t* pack, std::size_t size);
+
 class GolfDisplay : public GolfRenderer {
  public:
   GolfDisplay(HWND window, HMODULE module);
@@ -70,6 +81,9 @@ class GolfDisplay : public GolfRenderer {
   int HitPictureAt(int x, int y, int dx, int dy, const TxrPicture* picture) const;
   void PutPixel(int x, int y, std::uint16_t colour);
   void DrawLine2D(int x0, int y0, int x1, int y1, std::uint16_t colour);
+  // The line between two model points, transformed with the float path; nothing when
+  // either lies nearer than the near plane.
+  void DrawLine3D(const Vec3& a, const Vec3& b, std::uint16_t colour);
 
   // --- Digits ---
   void CutDigitStrip(TxrPicture* table, const TxrPicture* strip, int count);
@@ -86,14 +100,7 @@ class GolfDisplay : public GolfRenderer {
   void LoadDigitsAndSounds();
   void PlayCue(int cue);
 
-  struct PackEntry {
-    std::string name;             // up to its NUL, at most 60 characters
-    bool valid = false;           // the record lies inside the pack and its sizes are usable
-    TxrPicture picture;
-  };
   std::vector<PackEntry> packDirectory;
-  const std::uint8_t* packData = nullptr;  // the pictures, after the directory
-  std::size_t packDataSize = 0;
 
   TxrPicture digits[30];
   const TxrPicture* placeholder = nullptr;  // "lettnum.txr"

@@ -144,4 +144,13 @@ void GolfDisplay::DrawLine2D(int x0, int y0, int x1, int y1, std::uint16_t colou
   }
 }
 
+void GolfDisplay::DrawLine3D(const Vec3& a, const Vec3& b, std::uint16_t colour) {
+  ProjectedVertex from;
+  ProjectedVertex to;
+  TransformFloat(from, a);
+  TransformFloat(to, b);
+  if (from.z < nearZ || to.z < nearZ) return;
+  DrawLine2D(from.sx, from.sy, to.sx, to.sy, colour);
+}
+
 }  // namespace teevale2

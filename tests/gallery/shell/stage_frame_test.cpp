@@ -111,8 +111,11 @@ TEST_F(StageFrameTest, AHoleNearTheTopRedrawsTheHeadUpDisplay) {
   ClearBulletHoles();
   EraseFromScene(0, 0, 240, 30);
   AddBulletHole(100, 30);  // its top row is 28
+  AddBulletHole(0, 0);     // a hole reaching past the screen's corner is clipped
+  AddBulletHole(239, 294);
   DrawBulletHoles();
   EXPECT_TRUE(ShowsCommon(kScoreLabel, 22, 1));
+  EXPECT_TRUE(ShowsCommon({kHoleFramesX + 2, kHoleFramesY + 2, 3, 3}, 0, 0));
 }
 
 TEST_F(StageFrameTest, TapsShootReloadOrDoNothingWithAnEmptyGun) {

@@ -172,6 +172,19 @@ TEST_F(PictureDrawersTest, LinesPlotEveryStepAndStayInTheViewport) {
   EXPECT_EQ(Back(239, 0), kPaper);
 }
 
+TEST_F(PictureDrawersTest, ThreeDimensionalLinesProjectOrVanishNearTheEye) {
+  display().SetProjection(240, 7);
+  display().SetModelMatrix(Matrix4{});  // model and view identity: the eye looks down +z
+  // (0, 0, 100) projects to the centre (120, 131); (10, 0, 100) to 120 + 10 x 240 / 100.
+  display().DrawLine3D(Vec3{0, 0, 100}, Vec3{10, 0, 100}, 0x7FFF);
+  EXPECT_EQ(Back(120, 131), 0x7FFF);
+  EXPECT_EQ(Back(144, 131), 0x7FFF);
+  EXPECT_EQ(Back(145, 131), kPaper);
+  FillBack(kPaper);
+  display().DrawLine3D(Vec3{0, 0, 100}, Vec3{10, 0, 5}, 0x7FFF);  // one end too near
+  EXPECT_EQ(Back(120, 131), kPaper);
+}
+
 TEST(IntToText, WritesSignAndDigits) {
   const std::pair<int, std::u16string> cases[] = {
       {-305, u"-305"}, {0, u"0"}, {9999, u"9999"}, {123456, u"123456"}, {-2147483647 - 1, u"-2147483648"}};

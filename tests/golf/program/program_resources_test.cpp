@@ -25,7 +25,7 @@ TEST(ProgramResources, EveryResourceLoadsAsTheGameLoadsIt) {
     GolfApp app(nullptr, handheld::ProgramInstance());  // looks up the digits and the placeholder
     app.CreateScreens();                                 // and the message pictures
     int used = 0;
-    for (const GolfDisplay::PackEntry& entry : app.display->packDirectory) {
+    for (const PackEntry& entry : app.display->packDirectory) {
       if (entry.name.empty() || static_cast<unsigned char>(entry.name[0]) == 0xCD) continue;
       ++used;
       EXPECT_TRUE(entry.valid) << entry.name;
