@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/headless_device.h"
+#include "support/program_run.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -19,31 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using handheld::testing::Screenshot;
 
-struct ProgramRun {
-  int status = -1;
-  std::vector<std::string> log;
-  bool Logged(const std::string& text) const {
-    for (const std::string& line : log) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-};
+using handheld::testing::ProgramRun;
 
+// Runs tumbalo in `folder`; screenshots land in its shots/ folder.
 ProgramRun RunTumbalo(const fs::path& folder, const std::string& script, int untilMs, const std::string& shots = "") {
-  const fs::path scriptFile = folder / "script.txt";
-  std::ofstream(scriptFile) << script;
-  std::string command = std::string(TUMBALO_PROGRAM) + " --headless --data-dir " + (folder / "data").string() +
-                        " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) + " --log " +
-                        (folder / "run.log").string();
-  if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + folder.string();
-  command += " > " + (folder / "out.txt").string() + " 2>&1";
-  ProgramRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(folder / "run.log");
-  for (std::string line; std::getline(in, line);) run.log.push_back(line);
-  return run;
+  return handheld::testing::RunProgram(TUMBALO_PROGRAM, handheld::testing::ProgramRunFolders(folder), script, untilMs,
+                                       shots);
 }
 
 TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
@@ -52,7 +31,7 @@ TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("sound play resource 7"));  // the stage's start
   EXPECT_TRUE(run.Logged("sound play resource 3"));  // targets turning up after Start
-  const Screenshot card = handheld::testing::ReadScreenshot(folder.path() / "tumbalo-3000.png");
+  const Screenshot card = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-3000.png");
   ASSERT_GT(card.width, 0);
   // The orange Start button at the bottom right of the rules card.
   int orange = 0;
@@ -60,7 +39,7 @@ TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
     for (int x = 179; x < 233; ++x) orange += card.r(x, y) > 180 && card.g(x, y) > 70 && card.b(x, y) < 90 ? 1 : 0;
   }
   EXPECT_GT(orange, 120);
-  const Screenshot play = handheld::testing::ReadScreenshot(folder.path() / "tumbalo-5000.png");
+  const Screenshot play = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-5000.png");
   ASSERT_GT(play.width, 0);
   // The card is gone: the teal wall shows between the targets.
   EXPECT_LT(play.r(5, 150), 80);

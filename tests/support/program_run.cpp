@@ -33,6 +33,13 @@ std::vector<std::string> ProgramRun::Played() const {
   return ids;
 }
 
+bool ProgramRun::Logged(std::string_view text) const {
+  for (const std::string& line : log) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 ProgramRun RunProgram(const std::string& program, const ProgramRunFolders& folders, std::string_view script,
                       int untilMs, const std::string& shotAt) {
   fs::create_directories(folders.data());

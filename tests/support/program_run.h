@@ -20,6 +20,8 @@ struct ProgramRun {
   std::vector<std::string> Events(std::string_view kind) const;
   // The sounds played from resources, in order, as resource numbers.
   std::vector<std::string> Played() const;
+  // Whether any log line holds `text`.
+  bool Logged(std::string_view text) const;
 };
 
 struct ProgramRunFolders {

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     korvane_play::MakeEnemySheets(out);
     korvane_play::MakeMidBossSheets(out);
     korvane_play::MakeBossSheets(out);
+    korvane_play::MakeStageBackgrounds(out);
+    korvane_play::MakeScenery(out);
     toolkit::WriteFileIfChanged(dir / "play_pictures.stamp", std::string_view("drawn\n"));
   });
 }

@@ -2,15 +2,13 @@
 // message box, the About box and dialog, and ten virtual minutes of random input.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/headless_device.h"
+#include "support/program_run.h"
 #include "support/screenshot.h"
 
 namespace teevale2::testing {
@@ -18,41 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::vector<std::string> log;
-
-  bool Logged(const std::string& text) const {
-    for (const std::string& line : log) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-};
+using handheld::testing::ProgramRun;
 
 class ProgramRunTest : public ::testing::Test {
  protected:
   ProgramRun Run(const std::string& script, int untilMs, const std::string& shots = "") {
-    fs::path scriptFile = temp_.path() / "script.txt";
-    std::ofstream(scriptFile) << script;
-    fs::path logFile = temp_.path() / "run.log";
-    fs::remove(logFile);
-    std::string command = std::string(TEEVALE2_PROGRAM) + " --headless --data-dir " + (temp_.path() / "data").string() +
-                          " --script " + scriptFile.string() + " --until " + std::to_string(untilMs) + " --log " +
-                          logFile.string();
-    if (!shots.empty()) command += " --shot-at " + shots + " --shot-dir " + temp_.path().string();
-    ProgramRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(logFile);
-    for (std::string line; std::getline(in, line);) run.log.push_back(line);
-    return run;
+    return handheld::testing::RunProgram(TEEVALE2_PROGRAM, folders_, script, untilMs, shots);
   }
   handheld::testing::Screenshot Shot(int ms) {
-    return handheld::testing::ReadScreenshot(temp_.path() / ("teevale2-" + std::to_string(ms) + ".png"));
+    return handheld::testing::ReadScreenshot(folders_.shots() / ("teevale2-" + std::to_string(ms) + ".png"));
   }
 
   handheld::testing::TempDir temp_;
+  handheld::testing::ProgramRunFolders folders_{temp_.path()};
 };
 
 TEST_F(ProgramRunTest, StartsOnTheTitleWithItsMessageBoxThenShowsTheAboutBox) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,17 @@ constexpr PlayPicture kPlayPictures[] = {
     {526, 208, 88, 52, true}, {527, 272, 57, 68, true}, {515, 420, 98, 105, true}, {519, 400, 85, 100, true},
     {517, 400, 93, 100, true}, {524, 400, 100, 100, true}, {523, 400, 84, 100, true}, {534, 300, 100, 100, true},
     {530, 740, 132, 148, true}, {499, 252, 117, 252, true},
+    // Stage backgrounds.
+    {568, 480, 263, 480, false}, {569, 480, 263, 480, false}, {567, 480, 263, 480, false},
+    {565, 320, 760, 320, false}, {576, 440, 440, 440, false}, {572, 440, 440, 440, false},
+    {573, 440, 440, 440, false},
+    // Scenery.
+    {529, 80, 76, 80, true}, {488, 60, 36, 60, true}, {489, 88, 62, 88, true}, {490, 64, 44, 64, true},
+    {487, 100, 60, 100, true}, {497, 36, 79, 36, true}, {493, 40, 80, 40, true}, {494, 36, 80, 36, true},
+    {495, 44, 39, 44, true}, {496, 44, 28, 44, true}, {492, 44, 33, 44, true}, {503, 40, 40, 40, true},
+    {509, 52, 54, 52, true}, {505, 52, 54, 52, true}, {506, 52, 54, 52, true}, {507, 52, 54, 52, true},
+    {500, 88, 34, 88, true}, {501, 56, 19, 56, true}, {502, 84, 18, 84, true}, {498, 20, 8, 20, true},
+    {508, 196, 109, 196, true}, {504, 116, 205, 116, true}, {516, 216, 100, 216, true}, {512, 96, 196, 96, true},
 };
 
 // The "GIF" resources the game names, with the size it decodes each at.
@@ -157,6 +169,29 @@ TEST_F(ResourcesTest, KeyedPlayPicturesKeepTheKeyForTransparency) {
       EXPECT_GE(shown, 8) << "GIF " << picture.id << " frame " << frame;
     }
   }
+}
+
+// The last stage scrolls the fortress's 440 rows round and round: the step from its last
+// row back to its first stays within one and a half times the picture's usual step from
+// row to row (a picture that does not tile shows about twice that).
+TEST_F(ResourcesTest, TheFortressBackgroundTilesWithoutASeam) {
+  constexpr int kSize = 440;
+  std::vector<std::uint16_t> pixels(kSize * kSize);
+  ASSERT_TRUE(LoadPictureResource(Instance(), 573, pixels.data(), kSize, kSize));
+  auto rowStep = [&](int a, int b) {
+    long total = 0;
+    for (int x = 0; x < kSize; ++x) {
+      const std::uint16_t p = pixels[static_cast<std::size_t>(a * kSize + x)];
+      const std::uint16_t q = pixels[static_cast<std::size_t>(b * kSize + x)];
+      total += std::abs((p >> 11) - (q >> 11)) + std::abs(((p >> 5) & 63) / 2 - ((q >> 5) & 63) / 2) +
+               std::abs((p & 31) - (q & 31));
+    }
+    return total;
+  };
+  long usual = 0;
+  for (int y = 0; y + 1 < kSize; ++y) usual += rowStep(y, y + 1);
+  usual /= kSize - 1;
+  EXPECT_LE(rowStep(kSize - 1, 0), usual * 3 / 2);
 }
 
 // Each glyph of each strip has ink of its own that the font draws (not its key colour).
