@@ -26,8 +26,21 @@ class StandInTitle : public GolfScreen {
     return 0;
   }
 
+  // Taps go round the message box's kinds: the About box, the sound question, a note that
+  // closes by itself.
   int PenUp(int, int) override {
-    theApp->ShowMessage(u"", kMessageAbout, 0);
+    switch (taps_++ % 3) {
+      case 0:
+        theApp->ShowMessage(u"", kMessageAbout, 0);
+        break;
+      case 1:
+        theApp->ShowMessage(u"Do you want sound?", kMessageYesNo, kActionSound);
+        break;
+      default:
+        theApp->ShowMessage(theApp->display->soundOn ? u"Sound is on." : u"Sound is off.", kMessageInfo, 100);
+        theApp->display->PlayCue(kCueHoled);
+        break;
+    }
     return 0;
   }
 
@@ -36,7 +49,7 @@ class StandInTitle : public GolfScreen {
     display.DrawPicture(0, 0, backdrop_);
     display.SetTextInk(RGB(49, 49, 49));
     display.SetTextBox(20, 96, 200, 60);
-    display.WriteText(0, 0, u"Teevale2\nTap for the About box");
+    display.WriteText(0, 0, u"Teevale2\nTap the screen");
     display.SetTextInk(RGB(241, 241, 241));
     display.SetTextBox(0, 0, 240, 320);
     display.MarkAllDirty();
@@ -46,6 +59,7 @@ class StandInTitle : public GolfScreen {
  private:
   const TxrPicture* backdrop_ = nullptr;
   bool welcomed_ = false;
+  int taps_ = 0;
 };
 
 void CreateScreens(GolfApp& app) {

@@ -1,6 +1,7 @@
 // The title screen the program starts on until the rounds' screens arrive: the front-end
 // backdrop, the name, a line saying what is not there yet, and the program's message box
-// (an OK box on the first visit; a tap afterwards shows the About box).
+// (an OK box on the first tick; taps then show the About box, the sound question and a
+// note that closes by itself).
 #pragma once
 
 #include "golf/engine/golf_app.h"

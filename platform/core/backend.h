@@ -21,7 +21,9 @@ struct InputEvent {
     StylusUp,
     KeyDown,      // never a desktop auto-repeat
     KeyUp,
-    Text,         // typed characters (text input on)
+    Text,         // typed characters (text input on), their keys sent on their own
+    PanelText,    // characters typed on the handheld's input panel, which sent each with
+                  // its key's down and up (headless scripts)
     FocusGained,
     FocusLost,
     Close,        // the desktop window's close button
@@ -76,6 +78,9 @@ class Backend {
   // The answer of the open box (IDOK, IDCANCEL, IDYES, IDNO, ...) once it is closed, which
   // also forgets the box; 0 while it is still up. WaitUntil returns early when it closes.
   virtual int MessageBoxAnswer() = 0;
+  // Takes the open box down unanswered (the program is closing); MessageBoxAnswer then
+  // gives nothing for it.
+  virtual void CloseMessageBox() = 0;
 
   // Brings the desktop window to the front (best effort).
   virtual void Raise() = 0;

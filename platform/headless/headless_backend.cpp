@@ -35,10 +35,7 @@ void HeadlessBackend::MoveTo(std::uint64_t ms) {
                         " s after its window was closed");
   }
   now_ = ms;
-  while (!shots_.empty() && shots_.front() <= now_) {
-    TakeShot(shots_.front());
-    shots_.pop_front();
-  }
+  TakeDueShots();
   ReportTime(now_);
 }
 
@@ -51,7 +48,16 @@ std::optional<std::uint64_t> HeadlessBackend::NextHappening() const {
   return next;
 }
 
+void HeadlessBackend::TakeDueShots() {
+  while (!shots_.empty() && shots_.front() <= now_) {
+    TakeShot(shots_.front());
+    shots_.pop_front();
+  }
+}
+
 void HeadlessBackend::WaitUntil(std::uint64_t deadlineMs) {
+  // A shot for now (at 0 ms, before the clock first moves) shows what is there so far.
+  TakeDueShots();
   if (HasPosted()) return;
   std::optional<std::uint64_t> next = NextHappening();
   if (deadlineMs == kForever && !next) {

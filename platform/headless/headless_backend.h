@@ -42,6 +42,7 @@ class HeadlessBackend : public Backend {
   // first button at once.
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
+  void CloseMessageBox() override { boxOpen_ = false; }
   void Raise() override { ++raises_; }
 
   // --- Test and script control ---
@@ -81,6 +82,7 @@ class HeadlessBackend : public Backend {
   void MoveTo(std::uint64_t ms);
   std::optional<std::uint64_t> NextHappening() const;
   void TakeShot(std::uint64_t atMs);
+  void TakeDueShots();
 
   std::uint64_t now_ = 0;
   std::multimap<std::uint64_t, InputEvent> scheduled_;

@@ -115,7 +115,7 @@ EventParser Key(std::vector<Kind> kinds) {
 
 std::string ParseText(std::string_view args, std::uint64_t at, std::vector<ScriptEvent>& out) {
   if (args.empty()) return "expected the text to type";
-  InputEvent event = Input(Kind::Text);
+  InputEvent event = Input(Kind::PanelText);
   event.text = ToUtf16(args);
   Add(out, at, event);
   return {};

@@ -2,7 +2,9 @@
 //   tap X Y | down X Y | move X Y | up X Y        the stylus, in device pixels
 //   key NAME | keydown NAME | keyup NAME          NAME as in core/windows/key_names.h,
 //                                                 optionally after ctrl+, alt+, shift+
-//   text STRING                                   typed text (the rest of the line)
+//   text STRING                                   typed text (the rest of the line), each
+//                                                 character as the input panel sent it:
+//                                                 its key down, the character, its key up
 //   answer ok|cancel|yes|no                       the answer to the next message box
 //   focus lost|gained                             the desktop window's focus
 //   close                                         the desktop window's close button

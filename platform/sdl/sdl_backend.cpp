@@ -94,7 +94,7 @@ SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_cl
 }
 
 SdlBackend::~SdlBackend() {
-  if (boxThread_.joinable()) boxThread_.join();
+  EndBoxThread();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -315,12 +315,13 @@ void SdlBackend::SetTextInput(bool on) {
 }
 
 void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) {
-  if (boxThread_.joinable()) boxThread_.join();
+  EndBoxThread();
   boxAnswer_ = 0;
+  boxState_ = std::make_shared<BoxState>();
   std::string message = ToUtf8(text);
   std::string title = ToUtf8(caption);
   // The box runs on its own thread and blocks only that one.
-  boxThread_ = std::thread([this, message, title, type] {
+  boxThread_ = std::thread([this, window = window_, state = boxState_, message, title, type] {
     std::vector<SDL_MessageBoxButtonData> buttons;
     int declining = DecliningAnswer(type);
     for (const MessageBoxButton& button : ButtonsOf(type)) {
@@ -329,7 +330,7 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
       if (button.id == declining) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
       buttons.push_back(SDL_MessageBoxButtonData{flags, button.id, button.label.data()});
     }
-    SDL_MessageBoxData data{MessageBoxFlags(type), window_, title.c_str(), message.c_str(),
+    SDL_MessageBoxData data{MessageBoxFlags(type), window, title.c_str(), message.c_str(),
                             static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int pressed = -1;
     int answer = 0;
@@ -341,9 +342,39 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
       // Closed without a button: the box's way of declining.
       answer = pressed > 0 ? pressed : declining;
     }
+    std::lock_guard lock(state->mutex);
+    state->finished = true;
+    state->finishedSignal.notify_all();
+    if (state->abandoned) return;
     boxAnswer_ = answer;
     Interrupt();
   });
+}
+
+void SdlBackend::CloseMessageBox() {
+  if (!boxThread_.joinable()) return;
+  std::lock_guard lock(boxState_->mutex);
+  boxState_->abandoned = true;
+  boxAnswer_ = 0;
+}
+
+void SdlBackend::EndBoxThread() {
+  if (!boxThread_.joinable()) return;
+  bool finished = true;
+  {
+    std::unique_lock lock(boxState_->mutex);
+    // A box let go a moment ago may still be starting, and reads the window as it does:
+    // give it a moment to show or fail before the window can go.
+    if (boxState_->abandoned) {
+      finished = boxState_->finishedSignal.wait_for(lock, std::chrono::milliseconds(200),
+                                                    [&] { return boxState_->finished; });
+    }
+  }
+  if (finished) {
+    boxThread_.join();
+  } else {
+    boxThread_.detach();  // up on the desktop until dismissed or the program ends
+  }
 }
 
 int SdlBackend::MessageBoxAnswer() {

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,6 +45,7 @@ class SdlBackend : public Backend {
   void SetTextInput(bool on) override;
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
+  void CloseMessageBox() override;
   void Raise() override;
 
   // The desktop window (for tests that look at it).
@@ -80,7 +82,18 @@ class SdlBackend : public Backend {
   int stylusX_ = 0;
   int stylusY_ = 0;
 
+  // The desktop's box cannot be taken down from outside: one the program closes is let
+  // go, and its thread no longer reaches this object.
+  struct BoxState {
+    std::mutex mutex;
+    std::condition_variable finishedSignal;
+    bool abandoned = false;
+    bool finished = false;
+  };
+  // Joins the box's thread, or lets it run on alone when its box was let go and is still up.
+  void EndBoxThread();
   std::thread boxThread_;
+  std::shared_ptr<BoxState> boxState_;
   std::atomic<int> boxAnswer_{0};
 };
 

@@ -103,7 +103,7 @@ Pose CraftPose(int frame) {
 void WriteCraft(const Output& out, const std::string& name, const Model& model, int w, int h, double scale,
                 double offsetY) {
   const Camera camera{
-      .distance = 9, .elevation = 20, .scale = scale, .squash = 92.0 / 110.0, .offsetY = offsetY, .edge = 0.6};
+      .distance = 9, .elevation = 15, .scale = scale, .squash = 92.0 / 110.0, .offsetY = offsetY, .edge = 0.6};
   WriteKeyed(out, name, Strip(w, h, 9, [&](int f) {
                return DrawFrame(
                    w, h, [&](cairo_t* cr) { RenderModel(cr, model, CraftPose(f), camera); }, &kCraftOutline);
@@ -172,9 +172,9 @@ void MissileHead(cairo_t* cr, Rgb body, Rgb flame, double spin) {
 }  // namespace
 
 void MakeCraftPictures(const Output& out) {
-  WriteCraft(out, "craft_interceptor", FighterModel(), 72, 90, 0.6, -0.34);
-  WriteCraft(out, "craft_gunship", GunshipModel(), 68, 88, 0.56, -0.6);
-  WriteCraft(out, "craft_lancer", LancerModel(), 68, 88, 0.54, -0.6);
+  WriteCraft(out, "craft_interceptor", FighterModel(), 72, 90, 0.68, -0.3);
+  WriteCraft(out, "craft_gunship", GunshipModel(), 68, 88, 0.66, -0.56);
+  WriteCraft(out, "craft_lancer", LancerModel(), 68, 88, 0.6, -0.56);
 
   WriteKeyed(out, "craft_bolt", Strip(36, 36, 6, [](int f) { return DrawFrame(36, 36, [f](cairo_t* cr) { Bolt(cr, f); }); }));
   WriteKeyed(out, "craft_pulse_and_missiles", Strip(28, 28, 6, [](int f) {

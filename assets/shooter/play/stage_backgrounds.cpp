@@ -287,7 +287,7 @@ RgbaImage FortressShaft() {
       const int dx = std::abs(x - 220);
       if (dx > 150) {
         // The walls: plates with seams and rivets, pipes running down them.
-        c = Ramp({{40, 44, 58}, {70, 76, 94}, {96, 102, 120}}, texture);
+        c = Ramp({{58, 52, 46}, {92, 84, 74}, {124, 114, 100}}, texture);
         if (gx == 0 || gy == 0) c = Rgb{24, 26, 36};
         if (gx == 1 || gy == 1) c = Rgb{120, 126, 146};
         if ((gx == 5 || gx == 49) && (gy == 5 || gy == 49)) c = Rgb{170, 176, 196};
@@ -298,15 +298,20 @@ RgbaImage FortressShaft() {
         // Shade toward the floor: the walls lean in.
         c = Scale(c, 0.6 + 0.4 * Clamp01((dx - 150) / 70.0));
       } else {
-        // The floor: conduits in lanes, darker in the middle.
-        c = Ramp({{22, 22, 34}, {44, 44, 60}, {60, 60, 80}}, texture);
-        const int lane = dx % 30;
-        if (lane < 3) c = Rgb{16, 16, 24};
-        if (lane == 3) c = Rgb{90, 96, 116};
+        // The floor: bevelled plates, some of them vent grilles glowing from below.
+        c = Ramp({{30, 32, 46}, {50, 54, 72}, {66, 70, 92}}, texture);
+        const int tile = (x / 55) * 8 + (y / 55) % 8;  // y wraps with the picture: 8 plates a turn
+        if (Hash01(tile, 0, 5731) > 0.72 && gx > 8 && gx < 47 && gy > 8 && gy < 47) {
+          c = gy % 4 < 2 ? Rgb{22, 20, 26} : Ramp({{120, 50, 20}, {255, 150, 60}}, 1 - std::abs(gy - 27) / 20.0);
+        }
+        if (gx == 2 || gy == 2) c = Scale(c, 1.5);
+        if (gx == 53 || gy == 53) c = Scale(c, 0.5);
         if (dx < 8) {
           // The energy channel down the middle, pulsing with the rows (period 440).
           const double pulse = 0.5 + 0.5 * std::sin(y * 2 * kPi / 55);
           c = toolkit::Mix(Rgb{60, 20, 80}, Rgb{255, 120, 220}, (1 - dx / 8.0) * (0.5 + 0.5 * pulse));
+        } else if (dx < 11) {
+          c = Rgb{20, 16, 28};
         }
         c = Scale(c, 0.75 + 0.25 * (dx / 150.0));
       }

@@ -86,7 +86,13 @@ int DialogBox::RunModal(LPARAM initParam) {
     ShowWindow(window_, SW_SHOW);
     Repaint();
     int handler = windows.PushInputHandler([this](const InputEvent& input) { return Input(input); });
-    windows.RunModalLoop(owner_, [this] { return ended_ || !::IsWindow(window_); });
+    windows.RunModalLoop(
+        owner_, [this] { return ended_ || !::IsWindow(window_); },
+        [this] {
+          // Closed as its close button would, and ended even if its procedure does not.
+          if (!ended_ && ::IsWindow(window_)) SendMessageW(window_, WM_CLOSE, 0, 0);
+          if (!ended_) End(IDCANCEL);
+        });
     windows.RemoveInputHandler(handler);
   }
   if (::IsWindow(window_)) DestroyWindow(window_);

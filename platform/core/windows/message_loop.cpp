@@ -9,6 +9,7 @@
 #include "core/gdi/graphics.h"
 #include "core/gdi/screen_turn.h"
 #include "core/windows/accelerators.h"
+#include "core/windows/key_names.h"
 #include "core/windows/message_box.h"
 #include "core/windows/rect_math.h"
 #include "core/windows/single_instance.h"
@@ -27,9 +28,11 @@ using Kind = InputEvent::Kind;
 constexpr std::uint64_t kSleepSliceMs = 16;
 constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 
+bool IsText(Kind kind) { return kind == Kind::Text || kind == Kind::PanelText; }
+
 bool IsUserInput(Kind kind) {
   return kind == Kind::StylusDown || kind == Kind::StylusMove || kind == Kind::StylusUp || kind == Kind::KeyDown ||
-         kind == Kind::KeyUp || kind == Kind::Text;
+         kind == Kind::KeyUp || IsText(kind);
 }
 
 // The character TranslateMessage makes of a key that types a control character.
@@ -41,6 +44,20 @@ char16_t ControlCharacterOf(WPARAM key) {
     case VK_ESCAPE: return 27;
     default: return 0;
   }
+}
+
+// The key that types a character of panel text, if it has one.
+std::optional<std::uint32_t> PanelKeyOf(const InputEvent& input, std::size_t index) {
+  char16_t c = input.text[index];
+  if (input.kind != Kind::PanelText || c >= 0x80) return std::nullopt;
+  return KeyCodeForCharacter(static_cast<char>(c));
+}
+
+// The first step at or after `step` that makes a message: a character's key down and
+// up are passed over when it has no key. Past the text's end when none is left.
+std::size_t SettleTextStep(const InputEvent& input, std::size_t step) {
+  while (step / 3 < input.text.size() && step % 3 != 1 && !PanelKeyOf(input, step / 3)) ++step;
+  return step;
 }
 
 }  // namespace
@@ -65,6 +82,7 @@ void WindowManager::QueueInput(InputEvent input) {
   QueueEntry entry;
   entry.isInput = true;
   entry.input = std::move(input);
+  entry.textStep = SettleTextStep(entry.input, 0);
   entry.message.time = device_.TickCount();
   queue_.push_back(std::move(entry));
 }
@@ -86,9 +104,14 @@ void WindowManager::TakeAction(const InputEvent& input) {
       device_.Log("window", "raise");
       backend_.Raise();
       break;
-    case Kind::Close:
+    case Kind::Close: {
+      // The close ends the boxes in its way, innermost first, then reaches the window.
       heldCloses_.push_back(input);
+      closeOnItsWay_ = true;
+      std::vector<std::function<void()>> cancels = modalCancels_;  // a cancel may run code that changes the list
+      for (auto it = cancels.rbegin(); it != cancels.rend(); ++it) (*it)();
       break;
+    }
     default:
       break;
   }
@@ -146,12 +169,29 @@ std::optional<MSG> WindowManager::Resolve(const QueueEntry& entry) const {
       return message;
     }
     case Kind::Text:
-      if (keyTarget == nullptr || input.text.empty()) return std::nullopt;
+    case Kind::PanelText: {
+      std::size_t index = entry.textStep / 3;
+      if (keyTarget == nullptr || index >= input.text.size()) return std::nullopt;
       message.hwnd = keyTarget;
-      message.message = WM_CHAR;
-      message.wParam = input.text.front();
-      message.lParam = 1;
+      switch (entry.textStep % 3) {
+        case 0:
+          message.message = WM_KEYDOWN;
+          message.wParam = *PanelKeyOf(input, index);
+          message.lParam = 1;
+          break;
+        case 1:
+          message.message = WM_CHAR;
+          message.wParam = input.text[index];
+          message.lParam = 1;
+          break;
+        default:
+          message.message = WM_KEYUP;
+          message.wParam = *PanelKeyOf(input, index);
+          message.lParam = static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
+          break;
+      }
       return message;
+    }
     case Kind::Close:
       if (main_ == nullptr) return std::nullopt;
       message.hwnd = main_;
@@ -203,9 +243,14 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       if (it->isInput && (it->input.kind == Kind::KeyDown || it->input.kind == Kind::KeyUp)) {
         keyModifiers_ = it->input.modifiers;
       }
-      if (it->isInput && it->input.kind == Kind::Close) device_.Log("window", "close");
-      if (it->isInput && it->input.kind == Kind::Text && it->input.text.size() > 1) {
-        it->input.text.erase(0, 1);
+      if (it->isInput && it->input.kind == Kind::Close) {
+        device_.Log("window", "close");
+        closeOnItsWay_ = false;
+      }
+      if (it->isInput && IsText(it->input.kind)) keyModifiers_ = 0;
+      if (it->isInput && IsText(it->input.kind) &&
+          (it->textStep = SettleTextStep(it->input, it->textStep + 1)) / 3 < it->input.text.size()) {
+        // The rest of the text stays at the head.
       } else {
         queue_.erase(it);
       }
@@ -396,8 +441,12 @@ bool WindowManager::KillTimer(HWND window, UINT_PTR id) { return timers_.Kill(wi
 
 // --- Modal loops and message boxes -----------------------------------------------------
 
-void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done) {
+void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
+                                 const std::function<void()>& cancel) {
+  // A box opened while a close is on its way is dismissed at once.
+  if (closeOnItsWay_) cancel();
   ++modalDepth_;
+  modalCancels_.push_back(cancel);
   HWND giveBack = focus_ != nullptr ? focus_ : lastFocus_;
   ChangeFocus(nullptr);
   bool ownerWasEnabled = IsWindow(owner) && !EnableWindow(owner, false);
@@ -420,6 +469,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done) 
   }
 
   --modalDepth_;
+  modalCancels_.pop_back();
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, true);
   if (quit) PostQuitMessage(quitCode);
   if (modalDepth_ > 0) return;
@@ -459,10 +509,18 @@ int WindowManager::MessageBox(HWND owner, std::u16string_view text, std::u16stri
   messageBoxOpen_ = true;
   backend_.OpenMessageBox(text, caption, type);
   int answer = 0;
-  RunModalLoop(owner, [&] {
-    if (answer == 0) answer = backend_.MessageBoxAnswer();
-    return answer != 0;
-  });
+  RunModalLoop(
+      owner,
+      [&] {
+        if (answer == 0) answer = backend_.MessageBoxAnswer();
+        return answer != 0;
+      },
+      [&] {
+        // Dismissed as the box's close button would.
+        if (answer != 0) return;
+        backend_.CloseMessageBox();
+        answer = DecliningAnswer(type);
+      });
   messageBoxOpen_ = false;
   device_.Log("answer", std::string(AnswerName(answer)));
   return answer;

@@ -51,9 +51,12 @@ class WindowManager {
   // dispatched, and the picture presented while waiting, until `done` returns true; then
   // the focus window gets WM_SETFOCUS back. Meanwhile stylus, keys and text go to the top
   // input handler (see PushInputHandler) and are otherwise dropped, as input to a disabled
-  // owner; a desktop close waits until the loop ends; WM_QUIT is kept and posted again
-  // after the loop. `done` is checked before each message. Loops nest.
-  void RunModalLoop(HWND owner, const std::function<bool()>& done);
+  // owner; WM_QUIT is kept and posted again after the loop. `done` is checked before each
+  // message. Loops nest. A desktop close ends the loop and every loop around it through
+  // their `cancel` (the box's own way of being dismissed, which must make `done` true),
+  // as does any loop started before the close reaches the main window, which it does once
+  // the outermost loop has ended.
+  void RunModalLoop(HWND owner, const std::function<bool()>& done, const std::function<void()>& cancel);
   bool InModalLoop() const { return modalDepth_ > 0; }
 
   // Makes this program the one running copy for `key` (the game and its data folder), or
@@ -128,6 +131,9 @@ class WindowManager {
     MSG message{};
     InputEvent input;
     bool offered = false;  // already offered to the input handler
+    // Text: how far its messages have gone, three steps a character (key down,
+    // character, key up; steps without a key are passed over).
+    std::size_t textStep = 0;
   };
 
   Window* Find(HWND window);
@@ -171,6 +177,8 @@ class WindowManager {
 
   std::deque<QueueEntry> queue_;
   std::vector<InputEvent> heldCloses_;  // desktop closes waiting for a modal loop to end
+  std::vector<std::function<void()>> modalCancels_;  // the running modal loops', innermost last
+  bool closeOnItsWay_ = false;  // a desktop close that ended modal loops has not reached the window yet
   bool quitPending_ = false;
   int quitCode_ = 0;
   int modalDepth_ = 0;

@@ -32,6 +32,7 @@ class RealClockBackend : public Backend {
   void SetTextInput(bool) override {}
   void OpenMessageBox(std::u16string_view, std::u16string_view, unsigned) override {}
   int MessageBoxAnswer() override { return 1; }
+  void CloseMessageBox() override {}
   void Raise() override {}
 
  private:

@@ -186,6 +186,19 @@ TEST_F(DialogBoxTest, ButtonsAndKeysSendTheirCommands) {
   EXPECT_EQ(seen.commands, std::vector<WPARAM>{8});
 }
 
+TEST_F(DialogBoxTest, TheWindowsCloseEndsTheBoxThenReachesTheGame) {
+  // The procedure keeps its box up on IDCANCEL; the close ends it all the same.
+  seen.endOnCancel = false;
+  backend().Schedule(300, InputEvent{InputEvent::Kind::Close, 0, 0, 0, 0, {}});
+  EXPECT_EQ(Run(103), IDCANCEL);
+  EXPECT_EQ(backend().NowMs(), 300u);
+  EXPECT_EQ(seen.commands, std::vector<WPARAM>{IDCANCEL});
+  MSG message{};
+  ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.hwnd, owner);
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_CLOSE));
+}
+
 TEST_F(DialogBoxTest, AProcedureMayMoveItsBoxWhenItStarts) {
   seen.centre = true;
   auto layout = Layout(kAbout);

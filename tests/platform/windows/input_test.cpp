@@ -54,6 +54,34 @@ TEST_F(WindowTest, TranslateMessageTypesControlCharactersBeforeLaterInput) {
   EXPECT_EQ(got, expected);
 }
 
+TEST_F(WindowTest, PanelTextTypesEachCharacterWithItsKeyAsAPersonWould) {
+  HWND window = CreateMain(0);
+  InputEvent typed = Input(Kind::PanelText);
+  typed.text = u"Ze!\u00e9";  // a key of its own for Z and e; none for ! and é
+  Feed(typed);
+  received.clear();
+  DispatchAll();
+  std::vector<std::pair<UINT, WPARAM>> got;
+  for (const Received& r : received) {
+    EXPECT_EQ(r.window, window);
+    got.emplace_back(r.message, r.wParam);
+  }
+  std::vector<std::pair<UINT, WPARAM>> expected{
+      {WM_KEYDOWN, 'Z'}, {WM_CHAR, 'Z'}, {WM_KEYUP, 'Z'}, {WM_KEYDOWN, 'E'}, {WM_CHAR, 'e'},
+      {WM_KEYUP, 'E'},   {WM_CHAR, '!'}, {WM_CHAR, 0xE9}};
+  EXPECT_EQ(got, expected);
+
+  // A long text arrives whole and in order, one step at a time.
+  typed.text = std::u16string(50000, u'a');
+  typed.text.back() = u'b';
+  Feed(typed);
+  received.clear();
+  DispatchAll();
+  ASSERT_EQ(received.size(), 3u * 50000u);
+  EXPECT_EQ(received[received.size() - 2].message, static_cast<UINT>(WM_CHAR));
+  EXPECT_EQ(received[received.size() - 2].wParam, static_cast<WPARAM>('b'));
+}
+
 TEST_F(WindowTest, AltKeysAreSystemKeysAndAltF4Closes) {
   CreateMain();
   InputEvent altF4 = Input(Kind::KeyDown, 0, 0, VK_F4);

@@ -39,7 +39,6 @@ TEST_F(WindowTest, WhileTheBoxIsUpTimersAndPaintsAreDispatchedAndInputIsNot) {
   DispatchAll();  // the first paint
   backend().ScheduleAnswer(backend().NowMs() + 550, IDCANCEL);
   backend().Schedule(backend().NowMs() + 200, Input(Kind::StylusDown, 3, 3));
-  backend().Schedule(backend().NowMs() + 300, Input(Kind::Close));
   HWND foregroundInside = window;
   handler = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
     if (m == WM_TIMER) {
@@ -57,10 +56,37 @@ TEST_F(WindowTest, WhileTheBoxIsUpTimersAndPaintsAreDispatchedAndInputIsNot) {
   EXPECT_EQ(std::count(during.begin(), during.end(), WM_TIMER), 5);
   EXPECT_EQ(std::count(during.begin(), during.end(), WM_PAINT), 5);
   EXPECT_EQ(std::count(during.begin(), during.end(), WM_LBUTTONDOWN), 0);
-  EXPECT_EQ(std::count(during.begin(), during.end(), WM_CLOSE), 0);
   EXPECT_EQ(foregroundInside, nullptr);
   EXPECT_EQ(GetForegroundWindow(), window);
-  // The close waited for the box.
+}
+
+TEST_F(WindowTest, ACloseDismissesEveryBoxInItsWayThenReachesTheWindow) {
+  HWND window = CreateMain();
+  SetTimer(window, 1, 100, nullptr);
+  DispatchAll();
+  // Nobody ever answers: only the close can end the boxes.
+  backend().ScheduleAnswer(1000000, IDOK);
+  backend().Schedule(backend().NowMs() + 250, Input(Kind::Close));
+  int inner = 0;
+  int after = 0;
+  handler = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_TIMER && inner == 0) {
+      // A dialog of the game's own inside the box; it ignores the close itself.
+      inner = -1;
+      bool ended = false;
+      device().windows().RunModalLoop(h, [&] { return ended; }, [&] { ended = true; });
+      inner = 1;
+    }
+    return DefWindowProcW(h, m, w, l);
+  };
+  std::uint64_t start = backend().NowMs();
+  EXPECT_EQ(MessageBoxW(window, u"Do you want to exit game ?", u"PAUSE", MB_OKCANCEL), IDCANCEL);
+  // A box the game opens on its way out is dismissed at once.
+  after = MessageBoxW(window, u"Save first?", u"PAUSE", MB_YESNO);
+  EXPECT_EQ(inner, 1);
+  EXPECT_EQ(after, IDNO);
+  EXPECT_EQ(backend().NowMs() - start, 250u);
+  EXPECT_FALSE(backend().MessageBoxOpen());
   EXPECT_EQ(Take().message, WM_CLOSE);
 }
 
@@ -93,7 +119,7 @@ TEST_F(WindowTest, AModalLoopGivesInputToItsHandlerAndKeepsAQuitForLater) {
   backend().Schedule(50, Input(Kind::StylusUp, 1, 1));
   PostQuitMessage(2);
   received.clear();
-  windows.RunModalLoop(window, [&] { return finished; });
+  windows.RunModalLoop(window, [&] { return finished; }, [&] { finished = true; });
   windows.RemoveInputHandler(id);
   EXPECT_EQ(taken, (std::vector<Kind>{Kind::StylusDown, Kind::StylusUp}));
   EXPECT_EQ(Messages({WM_PAINT}), (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS}));

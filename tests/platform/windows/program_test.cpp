@@ -195,6 +195,18 @@ TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime
   EXPECT_NE(lines.str().find("answer no\n"), std::string::npos) << lines.str();
 }
 
+TEST_F(ProgramRun, AShotAtTheStartIsTakenAndTheRunEndsAtItsTime) {
+  int status = Run({"--headless", "--data-dir", Path("data"), "--until", "300", "--shot-at", "0,100", "--shot-dir",
+                    Path("shots"), "--log", Path("run.log")});
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::ReadScreenshot(Path("shots/demo-0.png")).width, 240);
+  EXPECT_EQ(testing::ReadScreenshot(Path("shots/demo-100.png")).width, 240);
+  std::ifstream log(Path("run.log"));
+  std::stringstream lines;
+  lines << log.rdbuf();
+  EXPECT_NE(lines.str().find("300 window close"), std::string::npos) << lines.str();
+}
+
 TEST_F(ProgramRun, AMalformedScriptIsNamedAndRefused) {
   std::string script = Write("bad.txt", "100 tap 1 2\n200 swipe 3 4\n");
   ::testing::internal::CaptureStderr();

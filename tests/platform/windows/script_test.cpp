@@ -37,7 +37,7 @@ TEST(HeadlessScript, TurnsEachLineIntoTimedEvents) {
       {150, Kind::StylusDown, 1, 2, 0, 0},   {160, Kind::StylusMove, 3, 4, 0, 0},
       {170, Kind::StylusUp, 5, 6, 0, 0},     {200, Kind::KeyDown, 0, 0, 'A', InputEvent::kCtrl},
       {200, Kind::KeyUp, 0, 0, 'A', InputEvent::kCtrl}, {210, Kind::KeyDown, 0, 0, VK_APP4, 0},
-      {220, Kind::KeyUp, 0, 0, VK_LEFT, 0},  {230, Kind::Text, 0, 0, 0, 0},
+      {220, Kind::KeyUp, 0, 0, VK_LEFT, 0},  {230, Kind::PanelText, 0, 0, 0, 0},
   };
   ASSERT_EQ(events->size(), std::size(expected) + 3);
   for (std::size_t i = 0; i < std::size(expected); ++i) {

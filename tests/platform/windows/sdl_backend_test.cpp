@@ -141,5 +141,21 @@ TEST_F(SdlBackendTest, AMessageBoxThatCannotBeShownTakesItsFirstButtonAndWakesTh
   EXPECT_NE(error.find("\"PAUSE\" \"Do you want to exit game ?\"; answering ok"), std::string::npos) << error;
 }
 
+TEST_F(SdlBackendTest, ABoxTheProgramClosesGivesNoAnswerAndTheNextBoxWorks) {
+  ::testing::internal::CaptureStderr();
+  backend_.OpenMessageBox(u"first", u"PAUSE", MB_OKCANCEL);
+  backend_.CloseMessageBox();  // let go, whether or not its thread has answered yet
+  EXPECT_EQ(backend_.MessageBoxAnswer(), 0);
+  backend_.OpenMessageBox(u"second", u"PAUSE", MB_YESNO);
+  int answer = 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (answer == 0 && std::chrono::steady_clock::now() < until) {
+    backend_.WaitUntil(backend_.NowMs() + 5000);
+    answer = backend_.MessageBoxAnswer();
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, IDYES);
+}
+
 }  // namespace
 }  // namespace handheld
