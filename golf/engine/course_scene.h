@@ -9,6 +9,7 @@
 namespace teevale2 {
 
 class Ball;
+class GolfCamera;
 class GolfDisplay;
 struct TxrPicture;
 
@@ -18,13 +19,16 @@ inline constexpr float kPracticeYardScale = 4.2822084f;
 class CourseScene {
  public:
   CourseScene();
+  // Looks up the ground tile and the hole's pictures.
+  void FindPictures(GolfDisplay& display);
 
   // Loads hole `index` (0 to 17; the practice green in practice putting) of the course in
   // play. False when the hole is refused (missing, not fitting, tee on the pin, or no
   // length in the course's table): the scene then holds no hole.
   bool LoadHole(int index);
   void Update() {}
-  void Render(GolfDisplay& display, const Ball& ball, float cameraPitch);
+  // Sky, distant ground, a cleared z-buffer, then the hole through the camera's view.
+  void Render(GolfDisplay& display, const Ball& ball, const GolfCamera& camera);
 
   HoleModel hole;
   Matrix4 modelMatrix;

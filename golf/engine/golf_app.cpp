@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "golf/engine/ball.h"
+#include "golf/engine/course_scene.h"
+#include "golf/engine/golf_camera.h"
+
 namespace teevale2 {
 
 GolfApp* theApp = nullptr;
@@ -21,7 +25,7 @@ const char* const kMessagePictureNames[kMessagePictureCount] = {
 // mapping can read drawingBall while it is being built.
 GolfApp::GolfApp(HWND window, HINSTANCE instance) {
   theApp = this;
-  // The sine and cosine tables come with the engine's math.
+  BuildSinCosTables();
   ownedDisplay_ = std::make_unique<GolfDisplay>(window, instance);
   display = ownedDisplay_.get();
   redrawFlags = 0;
@@ -39,10 +43,20 @@ GolfApp::~GolfApp() {
 }
 
 void GolfApp::CreateScreens() {
+  // The engine's objects: the ball, the hole in play and the camera.
+  ownedScene_ = std::make_unique<CourseScene>();
+  scene = ownedScene_.get();
+  scene->FindPictures(*display);
+  ownedBall_ = std::make_unique<Ball>(*scene);
+  ball = ownedBall_.get();
+  ball->FindPictures(*display);
+  ball->playCue = [this](int cue) { display->PlayCue(cue); };
+  ownedCamera_ = std::make_unique<GolfCamera>();
+  camera = ownedCamera_.get();
   if (roundLinks.createScreens != nullptr) roundLinks.createScreens(*this);
   currentId = previousId = kTitleScreen;
   ShowScreen(kTitleScreen);
-  // The engine's projection (focal length 240, near z 7) is set here once the renderer has it.
+  display->SetProjection(240, 7);
   display->SetProjectionCentre(0.5f, 0.41f);
   if (roundLinks.createGameData != nullptr) roundLinks.createGameData(*this);
   for (int i = 0; i < kMessagePictureCount; ++i) messagePictures[i] = display->FindPicture(kMessagePictureNames[i]);

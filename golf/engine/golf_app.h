@@ -157,6 +157,9 @@ class GolfApp {
   void CloseMessage();
   void DrawMessage();
   std::unique_ptr<GolfDisplay> ownedDisplay_;
+  std::unique_ptr<Ball> ownedBall_;
+  std::unique_ptr<CourseScene> ownedScene_;
+  std::unique_ptr<GolfCamera> ownedCamera_;
 };
 
 }  // namespace teevale2

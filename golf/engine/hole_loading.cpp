@@ -152,6 +152,7 @@ bool HoleModel::LoadRecords(std::span<const std::uint8_t> materials, std::span<c
     return false;
   }
   BuildTriangleData();
+  SetVertexLights();
   if (!ReadObjects(objects)) {
     Clear();
     return false;

@@ -20,6 +20,9 @@
 
 namespace teevale2 {
 
+class GolfDisplay;
+struct TxrPicture;
+
 enum TerrainKind : std::int32_t { kRough = 0, kFairway = 1, kWater = 2, kGreen = 3, kBunker = 4 };
 inline constexpr int kTerrainKinds = 5;
 
@@ -90,6 +93,26 @@ class HoleModel {
 
   void BuildTriangleData();
 
+  // Looks up the object pictures (trees, flags, cup, markers) and takes the material
+  // textures from the display's picture pack from now on.
+  void FindPictures(GolfDisplay& display);
+
+  // What drawing the hole needs to know of the ball, the scene and the camera.
+  struct View {
+    Vec3 ball;
+    int ballState = 0;
+    Vec3 pin;
+    float yardScale = 1;
+    float cameraPitch = 0;
+    int viewPreset = 0;
+  };
+  // The terrain, the slope grid on the green, the trees, the flag and the marker.
+  void Draw(GolfDisplay& display, const View& view);
+  // Sprite kinds: 0 to 3 trees, 4 to 6 flags, 7 cup, 8 ball marker, 9 flag from above,
+  // 10 pin marker. 1 when drawn.
+  int DrawBillboard(GolfDisplay& display, const Vec3& point, int kind, float scale, const View& view);
+  static constexpr int kSpriteKinds = 11;
+
   // The mesh and objects, for drawing and for the course tools' checks.
   std::span<const HoleVertex> vertices() const { return vertices_; }
   std::span<const TerrainTriangle> triangles() const { return triangles_; }
@@ -107,6 +130,8 @@ class HoleModel {
 
  private:
   void Clear();
+  // The vertices' baked light into the display's vertex buffer.
+  void SetVertexLights();
   bool ReadMaterials(std::span<const std::uint8_t> bytes);
   bool ReadVertices(std::span<const std::uint8_t> bytes);
   bool ReadTriangles(std::span<const std::uint8_t> bytes);
@@ -131,6 +156,9 @@ class HoleModel {
   int treeHeight_[kTreeKinds] = {};
   static constexpr int kCrownHeight[kTreeKinds] = {67, 122, 67, 107};
   TextureFinder findTexture_;
+  GolfDisplay* display_ = nullptr;  // gets the vertex lights at each load
+  const TxrPicture* sprites_[kSpriteKinds] = {};
+  int largestBallHeight_ = 0;
 };
 
 // A float truncated toward zero to an int, with NaN and values beyond the int range held

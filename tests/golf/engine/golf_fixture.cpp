@@ -60,6 +60,12 @@ std::vector<toolkit::PackItem> StartUpPictures(const std::vector<toolkit::PackIt
   items.push_back(Item("large_msg_back.txr", FilledPicture(20, 50, 200, 210, 52)));
   items.push_back(Item("large_msg_frame.txr", FilledPicture(20, 50, 200, 2, 53)));
   items.push_back(Item("about.txr", FilledPicture(28, 58, 184, 194, 54)));
+  // The engine's scene pictures: trees, flags, cup, markers, the ball and its box, and the
+  // distant ground tile.
+  const char* scene[] = {"tree1.txr", "tree2.txr", "tree3.txr",   "tree4.txr",    "flag1.txr",     "flag2.txr",
+                         "flag3.txr", "hole.txr",  "balll_pos.txr", "flag_top.txr", "hole_pos.txr", "flail.txr",
+                         "ball01.txr", "ball02.txr", "ball03.txr", "m_fairway.txr"};
+  for (const char* name : scene) items.push_back(Item(name, FilledPicture(0, 0, 4, 4, 55)));
   items.insert(items.end(), extra.begin(), extra.end());
   return items;
 }

@@ -1,5 +1,7 @@
 // The picture drawers on crafted pictures: clipping, transparency, blending, run-length
 // streams, scaled sprites with their depth test, digits and placeholders.
+#include <algorithm>
+
 #include "golf_fixture.h"
 
 namespace teevale2::testing {
@@ -77,6 +79,46 @@ TEST_F(PictureDrawersTest, LandscapeTurnsPicturesIntoTheColumns) {
   EXPECT_EQ(Back(5, 309), Crafted(1));
   EXPECT_EQ(Back(5, 307), Crafted(3));
   EXPECT_EQ(Back(6, 308), Crafted(5));
+}
+
+// Whatever the orientation, panel shifts and position, every pixel a drawer changes lies
+// in a rectangle it marked, once the present has turned the marks into the buffer.
+TEST_F(PictureDrawersTest, EveryChangedPixelIsInAMarkedRectangle) {
+  const TxrPicture* probe = Find("probe.txr");
+  for (int landscape = 0; landscape < 2; ++landscape) {
+    display().SetViewport(0, 0, landscape ? 320 : 240, landscape ? 240 : 320);
+    for (int shifts = 0; shifts < 4; ++shifts) {
+      for (int x : {-2, 0, 100, 237, 318}) {
+        for (int y : {-1, 10, 141, 238, 318}) {
+          FillBack(kPaper);
+          display().ResetDirty();
+          display().panelXShift = shifts & 1;
+          display().panelYShift = shifts >> 1;
+          display().DrawPicture(x, y, probe);
+          display().DrawPictureBlend(x, y, probe);
+          display().DrawPictureRle(x, y, Find("runs.txr"));
+          // The marks as the present turns them into back-buffer rectangles.
+          std::vector<RECT> marked;
+          for (int i = 0; i < display().dirtyCount; ++i) {
+            const DirtyRect& r = display().dirty[i];
+            marked.push_back(landscape ? RECT{r.y, 320 - r.x - r.width, r.y + r.height, 320 - r.x}
+                                       : RECT{r.x, r.y, r.x + r.width, r.y + r.height});
+          }
+          for (int by = 0; by < kBackHeight; ++by) {
+            for (int bx = 0; bx < kBackWidth; ++bx) {
+              if (Back(bx, by) == kPaper) continue;
+              bool inside = std::any_of(marked.begin(), marked.end(), [&](const RECT& r) {
+                return bx >= r.left && bx < r.right && by >= r.top && by < r.bottom;
+              });
+              ASSERT_TRUE(inside) << "landscape " << landscape << " shifts " << shifts << " at " << x << "," << y
+                                  << ": pixel " << bx << "," << by;
+            }
+          }
+        }
+      }
+    }
+  }
+  display().panelXShift = display().panelYShift = 0;
 }
 
 TEST_F(PictureDrawersTest, RunLengthStreamSkipsAndWritesEveryCodedPixel) {

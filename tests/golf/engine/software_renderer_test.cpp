@@ -204,5 +204,26 @@ TEST_F(RendererTest, FlatFillsCoverTheirRowsWithoutDepth) {
   EXPECT_EQ(At(12, 12), 0x3DEF);  // halfway from white to black
 }
 
+// A fixed scene, the tiny hole seen from above one corner, pixel for pixel: any change to
+// the transforms, clipping, texturing, shading or depth test shows here.
+TEST_F(RendererTest, AFixedSceneDrawsTheSamePixels) {
+  HoleModel hole;
+  ASSERT_TRUE(testing::LoadRecords(hole, testing::TinyHoleRecords()));
+  Matrix4 view;
+  view.Translate(-20, -60, 10);
+  view.RotateY(-30);
+  view.RotateX(-25);
+  r_.SetViewMatrix(view);
+  r_.SetModelMatrix(Matrix4());
+  const auto vertices = hole.vertices();
+  r_.TransformVertices(vertices.data(), static_cast<int>(vertices.size()));
+  r_.SetVertexLights({1, -1, 1}, vertices.data(), static_cast<int>(vertices.size()));
+  for (const TerrainTriangle& t : hole.triangles()) r_.DrawTerrainPolygon(t);
+  const int drawn = static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(), [](std::uint16_t p) { return p != 0x1234; }));
+  EXPECT_GT(drawn, 20000);
+  EXPECT_EQ(handheld::testing::ImageChecksum<std::uint16_t>(pixels_), 4213517573515653345u);
+  EXPECT_EQ(handheld::testing::ImageChecksum<float>(depth_), 5161718345938431933u);
+}
+
 }  // namespace
 }  // namespace teevale2
