@@ -144,6 +144,11 @@ bool HoleModel::Load(HMODULE module, int index) {
                      FileResource(module, base + 3));
 }
 
+bool HoleModel::IsPlayable(HMODULE module, int index) {
+  HoleModel scratch;
+  return scratch.Load(module, index);
+}
+
 bool HoleModel::LoadRecords(std::span<const std::uint8_t> materials, std::span<const std::uint8_t> vertices,
                             std::span<const std::uint8_t> triangles, std::span<const std::uint8_t> objects) {
   Clear();

@@ -66,6 +66,9 @@ class HoleModel {
   // Reads hole `index` (0 to 17, 18 the practice green) from `module`. False, with an
   // empty model, when any of its four resources is missing or does not fit.
   bool Load(HMODULE module, int index);
+  // Whether hole `index` of `module` would load: the course's holes are checked when the
+  // course is loaded, so that one that does not fit is never offered.
+  static bool IsPlayable(HMODULE module, int index);
   // The same from the four records' bytes.
   bool LoadRecords(std::span<const std::uint8_t> materials, std::span<const std::uint8_t> vertices,
                    std::span<const std::uint8_t> triangles, std::span<const std::uint8_t> objects);

@@ -1,5 +1,6 @@
 // The pictures every stage loads: the explosion, the enemies' shots and missile, the
 // power-up capsules, the hit sparks and the "GAME OVER" caption.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -49,7 +50,7 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
       const double u = (x + 0.5) / size * 2 - 1, v = (y + 0.5) / size * 2 - 1;
       const double d = std::sqrt(u * u + v * v);
       const double n = Fbm(u * 2.6 + 7, v * 2.6 + 3, seed + static_cast<std::uint32_t>(frame / 2), 4);
-      const double edge = radius * (0.72 + 0.5 * n);
+      const double edge = std::min(0.97, radius * (0.72 + 0.5 * n));  // round, never cut by the frame
       if (d > edge) continue;
       // Smoke eats the ball from the outside in as it cools.
       const double density = (1 - d / edge) + 0.6 * n - 0.8 * t * t;
@@ -58,6 +59,18 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
       const Rgb c = Ramp({{46, 40, 40}, {96, 64, 52}, {176, 52, 20}, {236, 112, 24}, {255, 200, 64}, {255, 250, 220}},
                          std::clamp(temperature, 0.0, 1.0));
       image.at(x, y) = Opaque(c);
+    }
+  }
+  // No stray specks: a pixel with fewer than two shown neighbours goes.
+  const RgbaImage drawn = image;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (drawn.at(x, y).a == 0) continue;
+      int neighbours = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) neighbours += (dx != 0 || dy != 0) && drawn.Contains(x + dx, y + dy) && drawn.at(x + dx, y + dy).a != 0;
+      }
+      if (neighbours < 2) image.at(x, y) = toolkit::kTransparent;
     }
   }
   return image;

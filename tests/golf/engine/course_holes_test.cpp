@@ -97,6 +97,17 @@ TEST_P(CourseHolesTest, ABallPlaysFromTheTeeToRest) {
 
 INSTANTIATE_TEST_SUITE_P(Holes, CourseHolesTest, ::testing::Range(0, 19));
 
+TEST_F(CourseHolesTest, AHoleWithoutALengthIsRefused) {
+  CourseScene scene;
+  yards_[4] = 0;
+  EXPECT_FALSE(scene.LoadHole(4));
+  yards_[4] = -3;
+  EXPECT_FALSE(scene.LoadHole(4));
+  gInputs.course.yards = nullptr;
+  EXPECT_FALSE(scene.LoadHole(5));
+  EXPECT_FALSE(scene.LoadHole(18));  // hole indices run 0 to 17
+}
+
 TEST(PracticeGreen, AGoodPuttDrops) {
   handheld::testing::HeadlessDevice device{handheld::testing::WithResources(kResources)};
   BuildSinCosTables();

@@ -200,6 +200,8 @@ TEST(HoleValidation, LoadReadsTheFourResourcesOfAModule) {
   EXPECT_FALSE(hole.Load(module, 0));
   EXPECT_FALSE(hole.Load(module, 19));
   EXPECT_FALSE(hole.loaded());
+  EXPECT_TRUE(HoleModel::IsPlayable(module, 2));
+  EXPECT_FALSE(HoleModel::IsPlayable(module, 3));
 }
 
 }  // namespace

@@ -120,6 +120,14 @@ TEST_F(SceneRenderTest, OtherViewsOfOneHole) {
     Shot(v.name);
     EXPECT_TRUE(Greenish(Back(60, 250))) << v.name;
   }
+  // The landscape layout: the scene drawn turned into the portrait buffer, the sky 21
+  // pixels higher.
+  app_->display->SetViewport(0, 0, 320, 240);
+  Render();
+  Shot("landscape.png");
+  EXPECT_EQ(Back(0, 319), sky_->palette[sky_->pixels[21 * sky_->stride]]);  // landscape point (0, 0)
+  EXPECT_TRUE(Greenish(Back(230, 160)));
+  app_->display->SetViewport(0, 0, 240, 320);
   // On the green by the pin: the cup replaces the flag.
   app_->ball->motion.position = app_->scene->pin.position;
   app_->ball->motion.position.z -= 8;
