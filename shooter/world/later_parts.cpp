@@ -1,6 +1,4 @@
 // What is still to come of the world, each step doing nothing yet:
-// - scripts: the eight stage scripts and the enemies' scripts with their runners (without
-//   them a stage spawns nothing and never ends by itself);
 // - scenery, particles and the stage backgrounds (without them the background is black);
 // - the head-up display.
 // A part that arrives deletes its stand-ins here and defines them in its own files.
@@ -12,17 +10,6 @@
 #include "shooter/shell/back_buffer.h"
 
 namespace korvane {
-namespace {
-
-// A stage with nothing in it yet.
-constexpr std::int32_t kEmptyScript[] = {-1, 0, 0};
-
-}  // namespace
-
-const std::int32_t* StageScriptFor(std::int32_t /*stageIndex*/) { return kEmptyScript; }
-const std::int32_t* EnemyScriptFor(std::int32_t /*kind*/) { return nullptr; }
-void RunStageScript() {}
-void RunEnemyScripts() {}
 
 void LoadSceneryPictures(std::int32_t /*stageIndex*/) {}
 void SetUpScenery() {}
