@@ -62,7 +62,8 @@ constexpr std::int32_t kBossHoldDepth = 2600;
 void RunFixtureStage() {
   for (const FixtureSpawn& s : kFixtureStage) {
     if (s.tick != gFrameCounter) continue;
-    GameObject* enemy = SpawnObject(s.kind, 0, 0);
+    auto* enemy = static_cast<ScriptedEnemy*>(SpawnObject(s.kind, 0, 0));
+    enemy->scriptRecords = nullptr;  // this fixture is its script
     enemy->x = s.x, enemy->y = s.y, enemy->z = s.z;
     enemy->vx = s.vx, enemy->vy = s.vy, enemy->vz = s.vz;
     enemy->OnMessage(kMsgActivate, 0, 0);
