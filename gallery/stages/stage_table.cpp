@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
 namespace tumbalo {
@@ -14,6 +15,7 @@ namespace tumbalo {
 std::span<const StageModule> AllStageModules() {
   static const std::array kModules{
       TurningTargetsStage::kModule,
+      SlidingTargetsStage::kModule,
   };
   return kModules;
 }

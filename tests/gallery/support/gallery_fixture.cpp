@@ -8,6 +8,7 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -40,6 +41,8 @@ void ResetGallery() {
   TurningTargetsStage::remaining = 0;
   TurningTargetsStage::turnPhase = 0;
   TurningTargetsStage::explosionCounters = {};
+  SlidingTargetsStage::rails = {};
+  SlidingTargetsStage::explosionCounters = {};
   SetStageModules(AllStageModules());
 }
 
