@@ -1,6 +1,7 @@
 #include "support/gallery_fixture.h"
 
 #include "core/device.h"
+#include "gallery/shell/front_end_state.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/game_sound.h"
 #include "gallery/shell/game_window.h"
@@ -35,6 +36,7 @@ bool SameAsSheet(HDC sheet, const SheetRect& source, int x, int y, bool skipKey)
 
 void ResetGallery() {
   g = GalleryState{};
+  gFront = FrontEndState{};
   gSchedule = StageSchedule{};
   ResetScenePictures();
   TurningTargetsStage::targets = {};
@@ -54,7 +56,10 @@ GalleryTest::GalleryTest(bool createWindow, const handheld::ResourceTable* resou
   options.gameName = "tumbalo";
   options.resources = resources != nullptr ? resources : &kResources;
   device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
-  if (!createWindow) return;
+  if (createWindow) StartGame();
+}
+
+void GalleryTest::StartGame() {
   g.instance = handheld::ProgramInstance();
   RegisterGalleryClass();
   CreateMainWindow();
