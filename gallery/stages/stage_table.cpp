@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gallery/stages/countdown_faces_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
 namespace tumbalo {
@@ -14,6 +16,8 @@ namespace tumbalo {
 std::span<const StageModule> AllStageModules() {
   static const std::array kModules{
       TurningTargetsStage::kModule,
+      NumberedBalloonsStage::kModule,
+      CountdownFacesStage::kModule,
   };
   return kModules;
 }

@@ -138,14 +138,11 @@ TEST_F(TurningTargetsTest, ShootingEveryTargetThatShowsPassesTheStage) {
   EXPECT_EQ(g.stageOpen[0], 0);
   EXPECT_EQ(g.lives, 3);
   EXPECT_TRUE(ShowsCommon(common_sheet::kStagePass, 16, 245));
-  // With no other stage built yet, the front end's stand-in shows the all-cleared card,
-  // and a tap there starts a new game.
+  // The front end's stand-in goes on to the next stage still open that is built.
   Tap(180, 270);
-  EXPECT_EQ(g.scene, SceneCode::AllCleared);
-  Tap(120, 150);
-  EXPECT_EQ(g.scene, 1);
-  EXPECT_EQ(g.stageOpen[0], 1);
-  EXPECT_EQ(g.score, 0);
+  EXPECT_NE(g.scene, 1);
+  EXPECT_NE(FindStageModule(g.scene), nullptr);
+  EXPECT_EQ(g.stageOpen[0], 0);
 }
 
 TEST_F(TurningTargetsTest, NotShootingFailsTheStageWhenTheTimeRunsOut) {

@@ -8,6 +8,8 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/countdown_faces_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -40,6 +42,9 @@ void ResetGallery() {
   TurningTargetsStage::remaining = 0;
   TurningTargetsStage::turnPhase = 0;
   TurningTargetsStage::explosionCounters = {};
+  NumberedBalloonsStage::balloons = {};
+  NumberedBalloonsStage::nextNumber = 1;
+  CountdownFacesStage::faces = {};
   SetStageModules(AllStageModules());
 }
 
