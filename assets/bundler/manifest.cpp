@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "icon_wrap.h"
 #include "text/ascii_case.h"
 #include "text/line_reader.h"
 #include "text/quoted_text.h"
@@ -91,6 +92,9 @@ std::optional<std::uint32_t> DecimalNumber(const std::string& text) {
   if (text.size() > 6) return std::nullopt;
   return handheld::ParseWhole<std::uint32_t>(text);
 }
+
+// RT_ICON and RT_GROUP_ICON: their files may be bare DIBs, wrapped into icon files.
+bool IsIconType(const Key& type) { return type.isNumber && (type.number == 3 || type.number == 14); }
 
 Key NumberKey(std::uint32_t value, const std::string& origin) {
   if (value > 0xFFFF) Fail(origin, "number " + std::to_string(value) + " is above 65535");
@@ -224,6 +228,14 @@ Bundle ParseManifest(std::string_view text, const std::string& origin, const Fil
     entry.file = locate(tokens[2], where);
     std::vector<std::uint8_t> contents = readFile(entry.file);
     if (contents.size() > 0xFFFFFFFFu) Fail(where, "file is larger than 4 GiB");
+    if (IsIconType(entry.type) && !IsIconFile(contents)) {
+      std::string why;
+      auto icon = WrapDibAsIcon(contents, why);
+      if (!icon) Fail(where, "icon " + tokens[2].text + ": " + why);
+      entry.file.clear();  // the wrapped bytes are stored inline
+      entry.bytes = std::move(*icon);
+      contents = entry.bytes;
+    }
     entry.size = contents.size();
     entry.hash = Fnv1a64(contents.data(), contents.size());
     add(std::move(entry));

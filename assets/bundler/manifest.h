@@ -11,7 +11,8 @@
 //   file  the file whose bytes are the resource, stored as they are (accelerator tables
 //         and dialog templates are readable text files, kept as written); relative to
 //         the manifest's folder, else to each search folder in turn (where generators
-//         write)
+//         write); an icon (RT_ICON, RT_GROUP_ICON) is an icon file, or an 8-bit packed
+//         DIB whose index 0 is transparent, which is wrapped into one (icon_wrap.h)
 //
 // and string tables, whose strings become one RT_STRING resource each:
 //

@@ -1,11 +1,13 @@
-// A stand-in for the front-end scenes until they are built: the settings take their
-// defaults, the intro shows world 1's backdrop for its 2.4 s, the title menu and the
-// stage select start the first stage still open that is built (the all-cleared card when
-// none is left), and game over / all cleared wait for a tap to start a new game. Every scene stands on world 1's sheet, the only scene sheet
-// there is so far. This file goes when the real scenes arrive.
+// A stand-in for the front-end scenes not built yet: the intro shows world 1's backdrop
+// for its 2.4 s, the title menu and the stage select start the first stage still open
+// that is built (the all-cleared card when none is left), and game over / all cleared
+// wait for a tap to go to the high scores. These stand on world 1's sheet; the high-score
+// scene is the real one. This file goes when the other scenes arrive.
 #include "gallery/shell/common_sheet.h"
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
+#include "gallery/shell/high_score_sheet.h"
+#include "gallery/shell/high_scores_scene.h"
 #include "gallery/shell/scene_dispatch.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
@@ -56,7 +58,7 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
       StartNextStage();
     }
   } else if (message == WM_LBUTTONDOWN && (scene == SceneCode::GameOver || scene == SceneCode::AllCleared)) {
-    StartNextStage();
+    ChangeScene(SceneCode::HighScores);
   }
   return 0;
 }
@@ -64,17 +66,14 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 SceneHandler FrontEndHandler(int scene) {
+  if (scene == SceneCode::HighScores) return HighScoresScene::HandleMessage;
   return scene >= SceneCode::StageSelect && scene <= SceneCode::AllCleared ? StandInScene : nullptr;
 }
 
-int FrontEndSheetId(int) { return kStandInSheet; }
+int FrontEndSheetId(int scene) {
+  return scene == SceneCode::HighScores ? high_score_sheet::kPictureId : kStandInSheet;
+}
 
 void DrawIntroFrame(int) {}
-
-void ReadSettings() {
-  g.level = 2;
-  g.soundOn = 1;
-  g.reloadCorner = 2;
-}
 
 }  // namespace tumbalo

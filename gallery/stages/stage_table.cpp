@@ -4,6 +4,7 @@
 
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
 namespace tumbalo {
@@ -16,6 +17,7 @@ namespace tumbalo {
 std::span<const StageModule> AllStageModules() {
   static const std::array kModules{
       TurningTargetsStage::kModule,
+      SlidingTargetsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
   };

@@ -5,6 +5,7 @@
 #include "gallery/shell/hud.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
+#include "gallery/stages/world_one_explosion.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_one_shelves.h"
 #include "handheld/clock.h"
@@ -138,14 +139,7 @@ void Step(int remainingTargets) {
       DrawPicture(t);
       t.drawn = 1;
     } else if (t.state >= kExplodingFirst && t.state <= kExplodingLast) {
-      const int frame = t.state - kExplodingFirst;
-      DrawScene(t.x - kFaceOffset, t.y, kExplosionW, kExplosionH, kExplosionX + kExplosionW * frame, kExplosionY);
-      DrawScene(t.x - 7, t.y + 8, kPoints50.w, kPoints50.h, kPoints50.x, kPoints50.y);
-      std::int32_t& counter = explosionCounters[static_cast<std::size_t>(frame)];
-      if (++counter > 1) {
-        counter = 0;
-        ++t.state;
-      }
+      if (DrawExplosionStep(t.x - kFaceOffset, t.y, t.state - kExplodingFirst, explosionCounters)) ++t.state;
     }
   }
   if (remainingTargets <= 0) {

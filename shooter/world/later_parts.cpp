@@ -1,10 +1,6 @@
 // What is still to come of the world, each step doing nothing yet:
-// - scripts: the eight stage scripts and the enemies' scripts with their runners (without
-//   them a stage spawns nothing and never ends by itself);
 // - the craft: its set-up, control, weapons, collision and the super bomb (without them
 //   the craft stays where the set-up left it and nothing collides);
-// - scenery, particles and the stage backgrounds (without them the background is black);
-// - the head-up display.
 // A part that arrives deletes its stand-ins here and defines them in its own files.
 #include "shooter/world/later_parts.h"
 
@@ -14,17 +10,6 @@
 #include "shooter/shell/back_buffer.h"
 
 namespace korvane {
-namespace {
-
-// A stage with nothing in it yet.
-constexpr std::int32_t kEmptyScript[] = {-1, 0, 0};
-
-}  // namespace
-
-const std::int32_t* StageScriptFor(std::int32_t /*stageIndex*/) { return kEmptyScript; }
-const std::int32_t* EnemyScriptFor(std::int32_t /*kind*/) { return nullptr; }
-void RunStageScript() {}
-void RunEnemyScripts() {}
 
 void StartNewGame(std::int32_t /*craft*/) {}
 void SetUpCraft(std::int32_t /*craft*/) {}
@@ -33,22 +18,7 @@ void RefreshMissileCandidates() {}
 void ClearFireForBomb() {}
 void CheckCollisions() {}
 
-void LoadSceneryPictures(std::int32_t /*stageIndex*/) {}
-void SetUpScenery() {}
-void MoveParticles() {}
-void MoveScenery() {}
-void RespawnParticles() {}
-void ThinkScenery() {}
-
 bool DrawBombFlash() { return false; }
 void DrawBombRays() {}
-// Until the backgrounds arrive, a black sky.
-void DrawStageBackground() { std::fill(std::begin(gBackBuffer), std::end(gBackBuffer), std::uint16_t{0}); }
-void DrawParticles() {}
-void DrawScenery() {}
-void DrawHealthBar() {}
-void DrawHud() {}
-void DrawStageIntro() {}
-void DrawStatusText() {}
 
 }  // namespace korvane

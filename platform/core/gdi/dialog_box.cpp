@@ -100,6 +100,16 @@ int DialogBox::RunModal(LPARAM initParam) {
   return ended_ ? result_ : -1;
 }
 
+void DialogBox::CoverOwner() {
+  if (window_ == nullptr) return;
+  WindowManager& windows = Device::Get().windows();
+  auto area = windows.ScreenRect(owner_);
+  if (!area) area = windows.ScreenRect(windows.MainWindow());
+  if (!area || area->right <= area->left || area->bottom <= area->top) return;
+  layout_ = LayOutDialog(dialog_, std::pair{static_cast<int>(area->right - area->left), static_cast<int>(area->bottom - area->top)});
+  MoveWindow(window_, static_cast<int>(area->left), static_cast<int>(area->top), layout_.width, layout_.height, FALSE);
+}
+
 void DialogBox::End(int result) {
   ended_ = true;
   result_ = result;

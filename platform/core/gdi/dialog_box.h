@@ -26,6 +26,10 @@ class DialogBox {
 
   void End(int result);
 
+  // Stretches the box over its owner's window (the whole screen without one), as a
+  // full-screen dialog of the handheld covers the program's area.
+  void CoverOwner();
+
  private:
   DialogBox(HINSTANCE instance, DialogTemplate dialog, HWND owner, DLGPROC procedure);
   int RunModal(LPARAM initParam);

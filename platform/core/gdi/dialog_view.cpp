@@ -71,13 +71,16 @@ void PaintIcon(HDC dc, const IntRect& box, const IconImage& icon) {
 int DialogUnitsToPixelsX(int units) { return units * kBaseX / 4; }
 int DialogUnitsToPixelsY(int units) { return units * kBaseY / 8; }
 
-DialogLayout LayOutDialog(const DialogTemplate& dialog) {
+DialogLayout LayOutDialog(const DialogTemplate& dialog, std::optional<std::pair<int, int>> boxSize) {
   DialogLayout layout;
-  int clientWidth = DialogUnitsToPixelsX(dialog.width);
-  int clientHeight = DialogUnitsToPixelsY(dialog.height);
   int caption = CaptionHeight();
-  layout.width = clientWidth + 2 * kBorder;
-  layout.height = clientHeight + caption + 2 * kBorder;
+  if (boxSize) {
+    layout.width = boxSize->first;
+    layout.height = boxSize->second;
+  } else {
+    layout.width = DialogUnitsToPixelsX(dialog.width) + 2 * kBorder;
+    layout.height = DialogUnitsToPixelsY(dialog.height) + caption + 2 * kBorder;
+  }
   layout.caption = {kBorder, kBorder, layout.width - kBorder, kBorder + caption};
   layout.doneButton = {layout.width - kBorder - kDoneWidth - 2, kBorder + 2, layout.width - kBorder - 2,
                        kBorder + caption - 2};

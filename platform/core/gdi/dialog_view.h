@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/gdi/dialog_template.h"
@@ -26,7 +27,9 @@ struct DialogLayout {
   std::vector<IntRect> controls;  // box pixels, one per template control
 };
 
-DialogLayout LayOutDialog(const DialogTemplate& dialog);
+// The template's own size, or a box of `boxSize` pixels (width, height) when the box is
+// stretched to cover an area; the controls keep their places from the top left.
+DialogLayout LayOutDialog(const DialogTemplate& dialog, std::optional<std::pair<int, int>> boxSize = std::nullopt);
 
 // What a point of the box (box pixels) would press: a button's control index, the caption
 // bar's "ok", or nothing.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/device.h"
+#include "core/gdi/dialog_box.h"
 #include "core/screen_geometry.h"
 #include "core/system/crt_state.h"
 #include "handheld/shell.h"
@@ -80,6 +81,9 @@ BOOL SHInitDialog(SHINITDLGINFO* info) {
   DWORD flags = (info->dwMask & SHIDIM_FLAGS) ? info->dwFlags : 0;
   Record("SHInitDialog flags " + Hex(flags));
   if (flags & SHIDIF_SIPDOWN) SetInputPanel(false);
+  if (flags & SHIDIF_SIZEDLGFULLSCREEN) {
+    if (auto* box = handheld::gdi::DialogBox::Of(info->hDlg)) box->CoverOwner();
+  }
   return TRUE;
 }
 

@@ -66,7 +66,8 @@ struct SHINITDLGINFO {
   HWND hDlg;
   DWORD dwFlags;
 };
-// With SHIDIF_SIPDOWN the input panel goes down.
+// With SHIDIF_SIPDOWN the input panel goes down; with SHIDIF_SIZEDLGFULLSCREEN a running
+// dialog box is stretched over its owner's window.
 BOOL SHInitDialog(SHINITDLGINFO* info);
 
 void InitCommonControls();

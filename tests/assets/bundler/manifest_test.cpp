@@ -90,6 +90,7 @@ TEST_F(ManifestTest, RefusesWhatItCannotBundleNamingTheLine) {
       {"STRINGTABLE dup.txt\n", "dup.txt:2: string 1 is given twice"},
       {"STRINGTABLE bad.txt\n", "bad.txt:1: expected: <id> \"text\""},
       {"STRINGTABLE latin1.txt\n", "latin1.txt:1: text is not UTF-8"},
+      {"RT_GROUP_ICON 101 a.gif\n", "m.txt:1: icon a.gif: neither an icon file nor a packed DIB"},
   };
   for (const auto& c : cases) {
     std::string error = ErrorOf(c.manifest);

@@ -138,11 +138,10 @@ TEST_F(TurningTargetsTest, ShootingEveryTargetThatShowsPassesTheStage) {
   EXPECT_EQ(g.stageOpen[0], 0);
   EXPECT_EQ(g.lives, 3);
   EXPECT_TRUE(ShowsCommon(common_sheet::kStagePass, 16, 245));
-  // The front end's stand-in goes on to the next stage still open that is built.
+  // Next leads on (through the stage select) to stage 2, now open.
   Tap(180, 270);
-  EXPECT_NE(g.scene, 1);
-  EXPECT_NE(FindStageModule(g.scene), nullptr);
-  EXPECT_EQ(g.stageOpen[0], 0);
+  EXPECT_EQ(g.stageOpen[1], 1);
+  EXPECT_EQ(g.scene, 2);
 }
 
 TEST_F(TurningTargetsTest, NotShootingFailsTheStageWhenTheTimeRunsOut) {

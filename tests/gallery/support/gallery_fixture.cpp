@@ -1,6 +1,7 @@
 #include "support/gallery_fixture.h"
 
 #include "core/device.h"
+#include "gallery/shell/front_end_state.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/game_sound.h"
 #include "gallery/shell/game_window.h"
@@ -10,6 +11,7 @@
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -36,12 +38,15 @@ bool SameAsSheet(HDC sheet, const SheetRect& source, int x, int y, bool skipKey)
 
 void ResetGallery() {
   g = GalleryState{};
+  gFront = FrontEndState{};
   gSchedule = StageSchedule{};
   ResetScenePictures();
   TurningTargetsStage::targets = {};
   TurningTargetsStage::remaining = 0;
   TurningTargetsStage::turnPhase = 0;
   TurningTargetsStage::explosionCounters = {};
+  SlidingTargetsStage::rails = {};
+  SlidingTargetsStage::explosionCounters = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
@@ -56,7 +61,10 @@ GalleryTest::GalleryTest(bool createWindow, const handheld::ResourceTable* resou
   options.gameName = "tumbalo";
   options.resources = resources != nullptr ? resources : &kResources;
   device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
-  if (!createWindow) return;
+  if (createWindow) StartGame();
+}
+
+void GalleryTest::StartGame() {
   g.instance = handheld::ProgramInstance();
   RegisterGalleryClass();
   CreateMainWindow();

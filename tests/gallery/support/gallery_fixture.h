@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class GalleryTest : public ::testing::Test {
   ~GalleryTest() override;
 
   handheld::HeadlessBackend& backend() { return device_->backend(); }
+  // The device's data folder (registry.txt, Tmbl.dat), to seed before StartGame.
+  const std::filesystem::path& dataDir() const { return device_->dataDir(); }
+  // Registers the class and creates the window as WinMain does.
+  void StartGame();
   void Wait(int ms) { backend().Advance(static_cast<std::uint64_t>(ms)); }
   // A tap at (x, y) delivered to the scene at once.
   void Tap(int x, int y);

@@ -13,6 +13,7 @@
 #include "handheld/gdi.h"
 #include "handheld/resource_table.h"
 #include "handheld/resources.h"
+#include "handheld/shell.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
 
@@ -38,7 +39,10 @@ struct Seen {
   int ownerTimers = 0;
   int ownerTaps = 0;
   std::uint32_t frameAtCommand = 0;  // the presented pixel under the caption bar
+  std::uint32_t cornerAtCommand = 0;  // the presented pixel near the bottom right
+  RECT boxAtCommand{};
   bool centre = false;               // move the box to the middle in WM_INITDIALOG
+  bool fullScreen = false;           // ask the shell for a full-screen box in WM_INITDIALOG
   bool endOnCancel = true;
 };
 Seen* g_seen = nullptr;
@@ -60,12 +64,18 @@ BOOL DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       int w = box.right - box.left, h = box.bottom - box.top;
       MoveWindow(dialog, (client.right - w) / 2, (client.bottom - h) / 2, w, h, FALSE);
     }
+    if (g_seen->fullScreen) {
+      SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN};
+      SHInitDialog(&info);
+    }
     return TRUE;
   }
   if (message == WM_COMMAND) {
     g_seen->commands.push_back(LOWORD(wParam));
     auto& backend = static_cast<HeadlessBackend&>(Device::Get().backend());
     g_seen->frameAtCommand = backend.Frame().empty() ? 0 : backend.Frame()[static_cast<std::size_t>(5 * 240 + 5)];
+    g_seen->cornerAtCommand = backend.Frame().empty() ? 0 : backend.Frame()[static_cast<std::size_t>(300 * 240 + 230)];
+    GetWindowRect(dialog, &g_seen->boxAtCommand);
     if (LOWORD(wParam) != IDCANCEL || g_seen->endOnCancel) EndDialog(dialog, static_cast<int>(LOWORD(wParam)));
     return TRUE;
   }
@@ -208,6 +218,18 @@ TEST_F(DialogBoxTest, AProcedureMayMoveItsBoxWhenItStarts) {
   Tap(500, left + layout.doneButton.left + 3, top + layout.doneButton.top + 3);
   EXPECT_EQ(Run(103), IDOK);
   EXPECT_EQ(seen.frameAtCommand, 0x00FF00u);  // the top-left corner shows the game
+}
+
+TEST_F(DialogBoxTest, AFullScreenBoxCoversItsOwnerWithItsOkAtTheRight) {
+  seen.fullScreen = true;
+  auto layout = Layout(kAbout);
+  ASSERT_LT(layout.width, 240);
+  Tap(500, 240 - 8, layout.doneButton.top + 3);
+  EXPECT_EQ(Run(103), IDOK);
+  EXPECT_EQ(seen.boxAtCommand.left, 0);
+  EXPECT_EQ(seen.boxAtCommand.right, 240);
+  EXPECT_EQ(seen.boxAtCommand.bottom, 320);
+  EXPECT_NE(seen.cornerAtCommand, 0x00FF00u) << "the game no longer shows at the bottom right";
 }
 
 TEST_F(DialogBoxTest, MalformedOrMissingTemplatesFail) {

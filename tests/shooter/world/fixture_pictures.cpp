@@ -14,7 +14,22 @@ FixturePictures::FixturePictures(const std::vector<FixturePicture>& pictures) {
     const toolkit::Rgb rgb{static_cast<std::uint8_t>((p.colour >> 11) << 3),
                            static_cast<std::uint8_t>(((p.colour >> 5) & 63) << 2),
                            static_cast<std::uint8_t>((p.colour & 31) << 3)};
-    bytes_.push_back(toolkit::EncodeGif(toolkit::IndexedImage(p.width, p.height, 0), {rgb}));
+    if (p.pattern == FixturePicture::Pattern::kFlat) {
+      bytes_.push_back(toolkit::EncodeGif(toolkit::IndexedImage(p.width, p.height, 0), {rgb}));
+      continue;
+    }
+    toolkit::IndexedImage image(p.width, p.height, 0);
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        image.at(x, y) = static_cast<std::uint8_t>((p.pattern == FixturePicture::Pattern::kRows ? y : x) % 256);
+      }
+    }
+    toolkit::Palette palette;
+    for (int i = 0; i < 256; ++i) {
+      palette.push_back({static_cast<std::uint8_t>(0), static_cast<std::uint8_t>((i >> 5) << 2),
+                         static_cast<std::uint8_t>((i & 31) << 3)});
+    }
+    bytes_.push_back(toolkit::EncodeGif(image, palette));
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     entries_.push_back({u"GIF", 0, nullptr, static_cast<std::uint16_t>(pictures[i].id), bytes_[i].data(),

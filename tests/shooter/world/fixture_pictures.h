@@ -16,6 +16,9 @@ struct FixturePicture {
   int width;
   int height;
   std::uint16_t colour;  // every pixel; the key colour 0xF800 makes a blank picture
+  // Instead of one colour, each row (or column) in its own: the RGB565 value of its index
+  // mod 256, so that a test can tell which row or column of the picture it sees.
+  enum class Pattern { kFlat, kRows, kColumns } pattern = Pattern::kFlat;
 };
 
 // A headless device whose resources are the given pictures; gInstance is its program.

@@ -37,6 +37,20 @@ std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t{b[at + 3]} << 24;
 }
 
+// The icon's picture as a packed DIB: the bundler wraps it into an icon file, whose one
+// image counts its mask rows in its height.
+std::vector<std::uint8_t> IconDib(std::span<const std::uint8_t> icon) {
+  if (icon.size() < 22) return {};
+  const std::size_t at = Le32(icon, 18);
+  if (at + 40 > icon.size()) return {};
+  std::vector<std::uint8_t> dib(icon.begin() + static_cast<std::ptrdiff_t>(at), icon.end());
+  const std::uint32_t height = Le32(dib, 8) / 2;
+  for (int i = 0; i < 4; ++i) dib[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(height >> (8 * i));
+  const std::size_t stride = (Le32(dib, 4) + 3) & ~std::uint32_t{3};
+  dib.resize(std::min(dib.size(), 1064 + stride * height));
+  return dib;
+}
+
 // Every picture: the named ones, and the other themes' pictures sized like the oil field's.
 std::vector<Size> AllPictures() {
   std::vector<Size> all(std::begin(kNamedPictures), std::end(kNamedPictures));
@@ -83,8 +97,8 @@ TEST_F(ConduoResourcesTest, EveryPictureIsAnEightBitBottomUpDibWithTheSharedTabl
 TEST_F(ConduoResourcesTest, IndexZeroStandsOnlyWhereThePictureIsDrawnTransparent) {
   for (const conduo_art::PictureSpec& spec : conduo_art::kPictures) {
     SCOPED_TRACE(std::string(spec.file));
-    const auto dib = toolkit::DecodePackedDib(ResourceBytes(spec.id == conduo_art::kIconId ? RT_GROUP_ICON : RT_BITMAP,
-                                                            spec.id));
+    const auto dib = toolkit::DecodePackedDib(spec.id == conduo_art::kIconId ? IconDib(ResourceBytes(RT_GROUP_ICON, spec.id))
+                                                                             : ResourceBytes(RT_BITMAP, spec.id));
     ASSERT_TRUE(dib.has_value());
     if (spec.drawn == conduo_art::Drawn::kWhole) {
       EXPECT_FALSE(Has(dib->image, true)) << "copied whole: index 0 would show black";

@@ -1,0 +1,7 @@
+#include "gallery/shell/front_end_state.h"
+
+namespace tumbalo {
+
+FrontEndState gFront;
+
+}  // namespace tumbalo

@@ -1,0 +1,29 @@
+// The front-end scenes' own state beside `g`: the options screen's working copy of the
+// settings and the high-score scene's table and name entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gallery/shell/high_score_file.h"
+
+namespace tumbalo {
+
+struct FrontEndState {
+  // The settings as the options screen edits them (Sound in registry form: 0 on).
+  std::int32_t optionLevel = 0;
+  std::int32_t optionSound = 0;
+  std::int32_t optionReloadCorner = 0;
+
+  // The high-score scene.
+  HighScoreTable highScores{};
+  std::int32_t nameEntryActive = 0;
+  std::array<char, 4> nameLetters{};
+  std::int32_t nameLength = 0;
+  std::int32_t cursorShown = 0;
+  std::int32_t lockTimerFirings = 0;
+};
+
+extern FrontEndState gFront;
+
+}  // namespace tumbalo

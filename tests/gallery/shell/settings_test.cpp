@@ -1,0 +1,110 @@
+// The settings in the registry file, read through the game's real start-up: defaults on
+// a first start, each value repaired on its own, a damaged file survived, and the options'
+// write read back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gallery/shell/front_end_state.h"
+#include "gallery/shell/gallery_state.h"
+#include "gallery/shell/settings.h"
+#include "support/gallery_fixture.h"
+
+namespace tumbalo::testing {
+namespace {
+
+constexpr const char* kSection = "[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n";
+
+class SettingsTest : public GalleryTest {
+ protected:
+  SettingsTest() : GalleryTest(false) {}
+  void SeedRegistry(const std::string& text) { std::ofstream(dataDir() / "registry.txt", std::ios::binary) << text; }
+  std::string RegistryText() const {
+    std::ifstream in(dataDir() / "registry.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void ExpectInForce(int level, int soundOn, int corner) {
+    EXPECT_EQ(g.level, level);
+    EXPECT_EQ(g.soundOn, soundOn);
+    EXPECT_EQ(g.reloadCorner, corner);
+  }
+  void ExpectStored(const std::string& level, const std::string& sound, const std::string& corner) {
+    const std::string text = RegistryText();
+    EXPECT_NE(text.find("\"Level\"=dword:0000000" + level), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Sound\"=dword:0000000" + sound), std::string::npos) << text;
+    EXPECT_NE(text.find("\"RPosition\"=dword:0000000" + corner), std::string::npos) << text;
+  }
+};
+
+TEST_F(SettingsTest, AFirstStartWritesTheDefaults) {
+  StartGame();
+  ExpectInForce(2, 1, 2);
+  ExpectStored("2", "0", "2");
+}
+
+TEST_F(SettingsTest, StoredValuesAreUsedAndSoundIsStoredInverted) {
+  SeedRegistry(std::string(kSection) + "\"Level\"=dword:00000003\n\"Sound\"=dword:00000001\n\"RPosition\"=dword:00000004\n");
+  StartGame();
+  ExpectInForce(3, 0, 4);
+  EXPECT_EQ(gFront.optionSound, 1);
+}
+
+struct RepairCase {
+  const char* values;
+  int level, soundOn, corner;
+  const char *storedLevel, *storedSound, *storedCorner;
+};
+
+class SettingsRepairTest : public SettingsTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(SettingsRepairTest, EachBadValueTakesItsOwnDefaultAndTheRepairIsWrittenBack) {
+  const RepairCase& c = GetParam();
+  SeedRegistry(std::string(kSection) + c.values);
+  StartGame();
+  ExpectInForce(c.level, c.soundOn, c.corner);
+  ExpectStored(c.storedLevel, c.storedSound, c.storedCorner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsRepairTest,
+    ::testing::Values(
+        // Level kept, Sound and RPosition missing.
+        RepairCase{"\"Level\"=dword:00000001\n", 1, 1, 2, "1", "0", "2"},
+        // Out of range each, the others kept.
+        RepairCase{"\"Level\"=dword:00000009\n\"Sound\"=dword:00000001\n\"RPosition\"=dword:00000003\n", 2, 0, 3, "2",
+                   "1", "3"},
+        RepairCase{"\"Level\"=dword:00000003\n\"Sound\"=dword:00000002\n\"RPosition\"=dword:00000000\n", 3, 1, 2, "3",
+                   "0", "2"},
+        RepairCase{"\"Level\"=dword:ffffffff\n\"Sound\"=dword:00000000\n\"RPosition\"=dword:00000005\n", 2, 1, 2, "2",
+                   "0", "2"},
+        // Of the wrong type or size.
+        RepairCase{"\"Level\"=\"3\"\n\"Sound\"=hex:01\n\"RPosition\"=hex(4):01,00,00,00,00\n", 2, 1, 2, "2", "0", "2"}));
+
+TEST_F(SettingsTest, ADamagedRegistryFileStillStartsTheGameOnTheDefaults) {
+  SeedRegistry(std::string("\0\xFF[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo\n\"Level\"=dword:zz\n", 60));
+  StartGame();
+  EXPECT_EQ(g.scene, SceneCode::Intro);
+  ExpectInForce(2, 1, 2);
+}
+
+TEST_F(SettingsTest, WrittenSettingsReadBack) {
+  StartGame();
+  gFront.optionLevel = 1;
+  gFront.optionSound = 1;
+  gFront.optionReloadCorner = 3;
+  WriteSettings();
+  EXPECT_EQ(g.level, 1);
+  EXPECT_EQ(g.soundOn, 0);
+  gFront = FrontEndState{};
+  g.level = g.soundOn = g.reloadCorner = 0;
+  ReadSettings();
+  ExpectInForce(1, 0, 3);
+  ExpectStored("1", "1", "3");
+}
+
+}  // namespace
+}  // namespace tumbalo::testing
