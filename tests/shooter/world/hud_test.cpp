@@ -12,6 +12,8 @@
 #include "shooter/world/hud.h"
 #include "shooter/world/later_parts.h"
 #include "shooter/world/object_classes.h"
+#include "shooter/world/play_pictures.h"
+#include "fixture_pictures.h"
 
 namespace korvane::testing {
 namespace {
@@ -29,9 +31,14 @@ class HudTest : public ::testing::Test {
     const std::vector<std::uint16_t> strip(8 * 36 * 8, kWhite);
     SetUpFont(gNormalFont, strip.data(), 8, 8, 36, gBackBuffer, kScreenWidth, kScreenHeight);
     gNormalFont.keyColor = 0;
+    const std::vector<std::uint16_t> large(14 * 36 * 9, kWhite);
+    SetUpFont(gLargeFont, large.data(), 14, 9, 36, gBackBuffer, kScreenWidth, kScreenHeight);
+    gLargeFont.keyColor = kKeyColor;
   }
   ~HudTest() override {
     FreeFontPixels(gNormalFont);
+    FreeFontPixels(gLargeFont);
+    gPlayView = {};
     gFrameCounter = 0;
     gTextCounter = 0;
     gPlayerShip = PlayerShip{};
@@ -88,11 +95,40 @@ TEST_F(HudTest, TheStatusCounterStopsAt81) {
   EXPECT_EQ(gTextCounter, 81);
 }
 
+TEST_F(HudTest, TheStageClearTextTypesItselfAndStopsAtItsEnd) {
+  gPlayView.status = kStageClear;
+  gTextCounter = 19;  // n = 20: the blank first line, two line feeds and "   S"
+  DrawStatusText();
+  EXPECT_EQ(Lit(), 14 * 9);
+  EXPECT_EQ(At(10 + 3 * 14, 115 + 2 * (9 + 5)), kWhite);
+  Clear();
+  gTextCounter = 80;  // far past the 61 characters: the whole text, nothing beyond it
+  DrawStatusText();
+  EXPECT_EQ(Lit(), 14 * 9 * 27);  // its letters
+}
+
 TEST_F(HudTest, TheGameOverCaptionShrinksOntoItsSizeOver14Ticks) {
   EXPECT_EQ(CaptionZoom(61), 448);
   EXPECT_EQ(CaptionZoom(74), 32);
   EXPECT_EQ(CaptionZoom(75), 0);
   EXPECT_EQ(CaptionZoom(81), 0);
+
+  FixturePictures device({{597, 128, 23, 0x07E0}});
+  LoadCommonPictures();
+  ASSERT_NE(CommonPicture(597).pixels, nullptr);
+  gPlayView.status = kGameOver;
+  gTextCounter = 59;  // n = 60: not yet
+  DrawStatusText();
+  EXPECT_EQ(std::count(std::begin(gBackBuffer), std::end(gBackBuffer), 0x07E0), 0);
+  gTextCounter = 79;  // n = 80: at its natural size at (56, 135)
+  DrawStatusText();
+  EXPECT_EQ(std::count(std::begin(gBackBuffer), std::end(gBackBuffer), 0x07E0), 128 * 23);
+  EXPECT_EQ(At(56, 135), 0x07E0);
+  EXPECT_EQ(At(183, 157), 0x07E0);
+  Clear();
+  gTextCounter = 60;  // n = 61: zoomed 448 wider, over the whole screen
+  DrawStatusText();
+  EXPECT_EQ(std::count(std::begin(gBackBuffer), std::end(gBackBuffer), 0x07E0), 240 * (448 / 6 + 23));
 }
 
 TEST_F(HudTest, EveryStageHasATitleThatNamesIt) {
