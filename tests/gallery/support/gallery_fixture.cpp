@@ -9,7 +9,9 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
+#include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -47,6 +49,12 @@ void ResetGallery() {
   TurningTargetsStage::explosionCounters = {};
   SlidingTargetsStage::rails = {};
   SlidingTargetsStage::explosionCounters = {};
+  CrossTargetsStage::posts = {};
+  CrossTargetsStage::spawnPhase = 0;
+  CrossTargetsStage::explosionCounters = {};
+  CrossTargetsStage::flightCounter = 0;
+  CrossTargetsStage::riseOffset = 0;
+  BullseyeTargetsStage::boards = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
