@@ -14,6 +14,7 @@ toolkit::RgbaImage GameOverPicture();    // 146
 toolkit::RgbaImage AllClearedPicture();  // 154
 toolkit::RgbaImage WorldSevenSheet();  // 141
 toolkit::RgbaImage WorldTenSheet();  // 144
+toolkit::RgbaImage TitleMenuSheet();  // 130
 toolkit::RgbaImage WindowIcon();     // 148, 16 x 16
 
 }  // namespace gallery_art

@@ -1,8 +1,8 @@
 // A stand-in for the front-end scenes not built yet: the intro shows world 1's backdrop
-// for its 2.4 s, the title menu starts a new game on its first stage, and the stage
+// for its 2.4 s, the options screen goes straight back to the title menu, and the stage
 // select starts the first stage still open that is built (the all-cleared screen when
-// none is left). These stand on world 1's sheet. The high scores, About, game over and
-// all cleared are the real scenes. This file goes when the other scenes arrive.
+// none is left). These stand on world 1's sheet. The title menu, high scores, About, game
+// over and all cleared are the real scenes. This file goes when the other scenes arrive.
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/high_score_sheet.h"
@@ -11,6 +11,8 @@
 #include "gallery/shell/scene_dispatch.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
+#include "gallery/shell/title_menu_scene.h"
+#include "gallery/shell/title_menu_sheet.h"
 #include "handheld/window.h"
 
 namespace tumbalo {
@@ -28,7 +30,7 @@ int FirstOpenStage() {
 }
 
 void StartNextStage() {
-  if (g.scene == SceneCode::TitleMenu || g.lives <= 0) NewGame();
+  if (g.lives <= 0) NewGame();
   if (FirstOpenStage() == 0) {
     // Every stage there is has been passed.
     ChangeScene(SceneCode::AllCleared);
@@ -44,7 +46,8 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
   }
   if (message == WM_PAINT) {
     EraseFromScene(0, 0, 240, 295);
-    if (g.scene == SceneCode::StageSelect || g.scene == SceneCode::TitleMenu) StartNextStage();
+    if (g.scene == SceneCode::StageSelect) StartNextStage();
+    if (g.scene == SceneCode::Options) ChangeScene(SceneCode::TitleMenu);
   }
   return 0;
 }
@@ -53,6 +56,8 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
 
 SceneHandler FrontEndHandler(int scene) {
   switch (scene) {
+    case SceneCode::TitleMenu:
+      return TitleMenuScene::HandleMessage;
     case SceneCode::HighScores:
       return HighScoresScene::HandleMessage;
     case SceneCode::About:
@@ -66,6 +71,8 @@ SceneHandler FrontEndHandler(int scene) {
 
 int FrontEndSheetId(int scene) {
   switch (scene) {
+    case SceneCode::TitleMenu:
+      return title_menu_sheet::kPictureId;
     case SceneCode::HighScores:
       return high_score_sheet::kPictureId;
     case SceneCode::About:

@@ -15,6 +15,14 @@ struct FrontEndState {
   std::int32_t optionSound = 0;
   std::int32_t optionReloadCorner = 0;
 
+  // The title menu: the lit item (1 to 5); 1 until the shot marks have landed on the
+  // sign (once a run); the shot animation's tick count, then 0 until the first tap shows
+  // the menu, then 99; the lock timer's firings.
+  std::int32_t highlightedItem = 1;
+  std::int32_t titleShotsPending = 1;
+  std::int32_t titleShotCount = 0;
+  std::int32_t titleLockFirings = 0;
+
   // The high-score scene.
   HighScoreTable highScores{};
   std::int32_t nameEntryActive = 0;

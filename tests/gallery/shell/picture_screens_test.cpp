@@ -52,7 +52,7 @@ TEST_F(PictureScreensTest, EachScreenWaitsOutItsLockThenLeadsOn) {
     if (c.next == SceneCode::HighScores) {
       ASSERT_EQ(g.scene, SceneCode::HighScores);
       Pump(1000);
-      Tap(120, 150);  // on to the title menu (whose stand-in starts a new game)
+      Tap(120, 150);  // on to the title menu
     }
     EXPECT_NE(g.scene, c.scene);
     EXPECT_NE(g.scene, SceneCode::HighScores);
