@@ -322,6 +322,17 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
   std::string title = ToUtf8(caption);
   // The box runs on its own thread and blocks only that one.
   boxThread_ = std::thread([this, window = window_, state = boxState_, message, title, type] {
+    {
+      // A box let go before its thread got going is never shown: on a loaded machine the
+      // thread may start after the window, or SDL, is gone.
+      std::lock_guard lock(state->mutex);
+      if (state->abandoned) {
+        state->finished = true;
+        state->finishedSignal.notify_all();
+        return;
+      }
+      state->showing = true;
+    }
     std::vector<SDL_MessageBoxButtonData> buttons;
     int declining = DecliningAnswer(type);
     for (const MessageBoxButton& button : ButtonsOf(type)) {
@@ -364,8 +375,9 @@ void SdlBackend::EndBoxThread() {
   {
     std::unique_lock lock(boxState_->mutex);
     // A box let go a moment ago may still be starting, and reads the window as it does:
-    // give it a moment to show or fail before the window can go.
-    if (boxState_->abandoned) {
+    // give it a moment to show or fail before the window can go. One not yet showing
+    // touches nothing of SDL's and ends by itself, so it is simply joined.
+    if (boxState_->abandoned && boxState_->showing) {
       finished = boxState_->finishedSignal.wait_for(lock, std::chrono::milliseconds(200),
                                                     [&] { return boxState_->finished; });
     }

@@ -88,6 +88,7 @@ class SdlBackend : public Backend {
     std::mutex mutex;
     std::condition_variable finishedSignal;
     bool abandoned = false;
+    bool showing = false;  // past the point of no return: the box is being put up
     bool finished = false;
   };
   // Joins the box's thread, or lets it run on alone when its box was let go and is still up.
