@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "sdl/quiet_alsa.h"
+
 namespace handheld {
 
 SdlAudioOutput::SdlAudioOutput(RenderFunction render) : render_(std::move(render)) {}
@@ -13,6 +15,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::Open(std::string& whyNot) {
+  QuietAlsaErrors quiet;  // the caller tells in one line when there is no device
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     whyNot = SDL_GetError();
     return false;

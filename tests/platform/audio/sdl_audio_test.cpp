@@ -60,5 +60,21 @@ TEST(SdlAudio, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
   EXPECT_EQ(said.find(message), said.rfind(message)) << said;
 }
 
+// ALSA's own lines about a card it cannot find are dropped; the one notice stays. (Where
+// SDL has no ALSA, or the card opens, there is nothing to drop and no notice or one.)
+TEST(SdlAudio, AMissingAlsaCardLeavesOnlyTheOneLineNotice) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  ScopedEnv card("AUDIODEV", "hw:97,0");
+  ::testing::internal::CaptureStderr();
+  {
+    RealTimeDevice handheld;
+    const auto tone = ToneImage(11025, 30);
+    EXPECT_TRUE(PlaySoundW(Memory(tone), nullptr, SND_MEMORY));
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
 }  // namespace
 }  // namespace handheld
