@@ -11,12 +11,8 @@ namespace {
 
 using Source = Words (*)();
 
-// Stages whose course is still to be written: the opening zoom and nothing after it.
-Words UnwrittenStage() { return StageWriter{}.Finish(); }
-
 constexpr std::array<Source, kStageCount> kStageSources = {
-    SeaOfEnemies, UnwrittenStage, UnwrittenStage, UnwrittenStage,
-    UnwrittenStage, UnwrittenStage, UnwrittenStage, UnwrittenStage,
+    SeaOfEnemies, BattleCanyon, CityOfHope, Atmosphere, AsteroidZone, NearJupiter, InnerFortress, LastBoss,
 };
 
 struct KindSource {
@@ -29,7 +25,13 @@ constexpr KindSource kKindSources[] = {
     {30024, 30024, TurningGunnerScript}, {30025, 30025, DroneScript},       {30026, 30026, SaucerScript},
     {30027, 30027, DartScript},          {30028, 30028, GunshipScript},     {30029, 30029, CirclerScript},
     {30030, 30030, SaucerScript},        {30031, 30031, InterceptorScript}, {30032, 30036, CarrierScript},
-    {30040, 30040, FirstGuardScript},    {30043, 30043, BattleshipScript},
+    {30040, 30040, FirstGuardScript},    {30041, 30041, CanyonGuardScript},  {30043, 30043, BattleshipScript},
+    {30044, 30044, TurretGuardScript},   {30045, 30045, PodGuardScript},     {30046, 30046, HeavyPodGuardScript},
+    {30047, 30047, BomberGuardScript},   {30048, 30049, CanyonBossScript},   {30050, 30050, CruiserGuardScript},
+    {30051, 30051, FrigateGuardScript},  {30052, 30052, CityBossScript},     {30053, 30053, WardenGuardScript},
+    {30054, 30054, StormBossScript},     {30055, 30055, TowerGuardScript},   {30056, 30056, TwinTowerGuardScript},
+    {30057, 30057, SentryGuardScript},   {30058, 30059, AsteroidBossScript}, {30060, 30060, FortressBossScript},
+    {30061, 30061, LastBossScript},      {30062, 30062, CapitalShipScript},
 };
 
 // Every list, built on first use and kept for the program's life (enemies and the play

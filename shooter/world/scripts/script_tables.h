@@ -42,5 +42,23 @@ Words CarrierScript();            // 30032 to 30036
 // The guards and bosses.
 Words FirstGuardScript();         // 30040
 Words BattleshipScript();         // 30043, the first stage's boss
+Words CanyonGuardScript();        // 30041
+Words TurretGuardScript();        // 30044
+Words PodGuardScript();           // 30045
+Words HeavyPodGuardScript();      // 30046
+Words BomberGuardScript();        // 30047
+Words CanyonBossScript();         // 30048 and 30049
+Words CruiserGuardScript();       // 30050
+Words FrigateGuardScript();       // 30051
+Words CityBossScript();           // 30052
+Words WardenGuardScript();        // 30053
+Words StormBossScript();          // 30054
+Words TowerGuardScript();         // 30055
+Words TwinTowerGuardScript();     // 30056
+Words SentryGuardScript();        // 30057
+Words AsteroidBossScript();       // 30058 and 30059
+Words FortressBossScript();       // 30060
+Words LastBossScript();           // 30061
+Words CapitalShipScript();        // 30062
 
 }  // namespace korvane::scripts

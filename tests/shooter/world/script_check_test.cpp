@@ -20,10 +20,17 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// The stages whose course is written; the others are still only the opening zoom.
-constexpr std::int32_t kWrittenStages[] = {0};
-
-bool IsWritten(std::int32_t stage) { return std::ranges::find(kWrittenStages, stage) != std::end(kWrittenStages); }
+// The spawn records of a stage, in order.
+std::vector<std::vector<std::int32_t>> Spawns(const Words& words) {
+  std::vector<std::vector<std::int32_t>> spawns;
+  for (std::size_t at = 0; words[at] != -1; at += 3 + static_cast<std::size_t>(words[at + 2])) {
+    if (words[at + 1] == 200000) {
+      spawns.emplace_back(words.begin() + static_cast<std::ptrdiff_t>(at),
+                          words.begin() + static_cast<std::ptrdiff_t>(at + 10));
+    }
+  }
+  return spawns;
+}
 
 std::string Joined(const std::vector<std::string>& faults) {
   std::string all;
@@ -33,7 +40,6 @@ std::string Joined(const std::vector<std::string>& faults) {
 
 TEST(CompiledScripts, EveryWrittenStageAndEveryEnemyScriptPassesTheChecks) {
   for (std::int32_t stage = 0; stage < kStageCount; ++stage) {
-    if (!IsWritten(stage)) continue;
     EXPECT_THAT(CheckStageScript(StageScriptWords(stage)), IsEmpty())
         << "stage " << stage << "\n" << Joined(CheckStageScript(StageScriptWords(stage)));
   }
@@ -45,7 +51,7 @@ TEST(CompiledScripts, EveryWrittenStageAndEveryEnemyScriptPassesTheChecks) {
   }
 }
 
-TEST(CompiledScripts, EveryStageOpensWithTheSameZoomAndAnUnwrittenOneHasNothingElse) {
+TEST(CompiledScripts, EveryStageOpensWithTheSameZoom) {
   for (std::int32_t stage = 0; stage < kStageCount; ++stage) {
     const Words& words = StageScriptWords(stage);
     for (std::int32_t k = 0; k < 26; ++k) {
@@ -54,14 +60,11 @@ TEST(CompiledScripts, EveryStageOpensWithTheSameZoomAndAnUnwrittenOneHasNothingE
       const std::vector<std::int32_t> record(words.begin() + 6 * k, words.begin() + 6 * k + 6);
       EXPECT_EQ(record, std::vector<std::int32_t>({tick, 200001, 3, 120, 155, focal})) << "stage " << stage;
     }
-    if (!IsWritten(stage)) {
-      EXPECT_EQ(words.size(), 26u * 6 + 3) << "stage " << stage;
-    }
   }
 }
 
 TEST(CompiledScripts, EveryKindAWrittenStageSpawnsHasItsScriptAndTheRammersHaveNone) {
-  for (std::int32_t stage : kWrittenStages) {
+  for (std::int32_t stage = 0; stage < kStageCount; ++stage) {
     std::set<std::int32_t> kinds;
     ForEachStageSpawn(StageScriptWords(stage).data(), [&kinds](std::int32_t kind) { kinds.insert(kind); });
     for (std::int32_t kind : kinds) {
@@ -69,6 +72,21 @@ TEST(CompiledScripts, EveryKindAWrittenStageSpawnsHasItsScriptAndTheRammersHaveN
       EXPECT_EQ(EnemyScriptFor(kind) == nullptr, rammer) << "kind " << kind;
     }
   }
+}
+
+TEST(CompiledScripts, EachStageMeetsItsOwnBossAtItsTimeAndOpensInItsOwnWay) {
+  constexpr std::int32_t kBossTick[kStageCount] = {2512, 2430, 3022, 3062, 2862, 2852, 3300, 650};
+  constexpr std::int32_t kBoss[kStageCount] = {30043, 30048, 30052, 30054, 30058, 30062, 30060, 30061};
+  std::set<std::vector<std::int32_t>> openings;
+  for (std::int32_t stage = 0; stage < kStageCount; ++stage) {
+    const auto spawns = Spawns(StageScriptWords(stage));
+    ASSERT_GE(spawns.size(), 2u);
+    EXPECT_EQ(spawns.back()[0], kBossTick[stage]) << "stage " << stage;
+    EXPECT_EQ(spawns.back()[3], kBoss[stage]) << "stage " << stage;
+    // The opening: the first spawn's kind, place and mirroring.
+    openings.insert(std::vector<std::int32_t>(spawns.front().begin() + 3, spawns.front().end()));
+  }
+  EXPECT_EQ(openings.size(), static_cast<std::size_t>(kStageCount));
 }
 
 TEST(CompiledScripts, TheFirstStageKeepsItsTellingRecords) {

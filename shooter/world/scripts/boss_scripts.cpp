@@ -1,0 +1,135 @@
+// The stage bosses after the first. Each comes in to its fighting depth and then cycles
+// its phases for as long as it lives; every movement in a cycle ends where it began, so
+// a boss never drifts out of the fight. Later bosses fire faster and mix more missiles.
+#include "shooter/world/scripts/script_tables.h"
+
+namespace korvane::scripts {
+
+// The canyon walker (also its lesser twin, the kind that shares its sheet): a missile
+// barrage from its shoulders, then a sweeping fan, then a lunge.
+Words CanyonBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 3).Fan(20, kAimed, 5, 16).Halt(80);
+  // Barrage.
+  w.Muzzle(90, -60, -20, 0).Missile(90, kHomingMissile, 160, 8).Missile(96, kHomingMissile, 200, 8);
+  w.Muzzle(100, 60, -20, 0).Missile(100, kHomingMissile, 20, 8).Missile(106, kHomingMissile, 340, 8);
+  w.Muzzle(110, 0, 0, 0).Aim(115, kAimedPlasma);
+  // Sweep.
+  w.Sway(130, 6, 20);
+  w.Fan(135, kAimed, 7, 36).Fan(165, kAimed, 7, -36).Spread(190, kAimedFast, 3, 18);
+  // Lunge.
+  w.Surge(210, 20, 30).Spread(220, kAimed, 5, 40).Spread(245, kAimedFast, 4, 24);
+  w.Loop(270, 90, kForever);
+  return w.Finish();
+}
+
+// The city's sky fortress: curtains of straight shot that leave gaps to fly through,
+// aimed plasma, and sliding shots that close the sides.
+Words CityBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 0, -60).Animate(0, kCycle, 0, 3).Halt(70).ShotSpeed(70, 90);
+  // Curtain: rings turned a little each time.
+  w.Ring(80, kShotStraight, 12, 60, 32).Ring(95, kShotStraight, 12, 60, 32, 15).Ring(110, kShotStraight, 12, 60, 32);
+  w.Aim(125, kAimedPlasma);
+  // Sides.
+  w.Sway(140, 6, 15);
+  w.Fire(142, kSlideAimed, 0, 0).Fire(146, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
+  w.Fire(175, kSlideAimed, 1, 0).Fire(179, kSlideAimed, 1, 1).Spread(190, kAimedFast, 5, 30);
+  // Missiles.
+  w.Missile(205, kHomingBurst, 45, 8).Missile(205, kHomingBurst, 135, 8).Bob(205, 5, 10);
+  w.Loop(245, 80, kForever);
+  return w.Finish();
+}
+
+// The storm dragon of the atmosphere: it circles the view in wide swings, breathing
+// spreads, and dives at the craft.
+Words StormBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 0, -70).Animate(0, kPingPong, 0, 3).Halt(60).ShotSpeed(60, 95);
+  w.Velocity(70, 8, 6, 0).Spread(75, kAimedFast, 5, 40).Velocity(90, -8, 6, 0).Spread(95, kAimed, 7, 50);
+  w.Velocity(110, -8, -6, 0).Spread(115, kAimedFast, 5, 40).Velocity(130, 8, -6, 0).Spread(135, kAimed, 7, 50);
+  w.Halt(150).Missile(150, kHomingMissile, 90, 10).Missile(150, kHomingMissile, 270, 10);
+  w.Surge(160, 30, 25).Fan(165, kAimedFast, 6, 30).Aim(190, kAimedPlasma);
+  w.Loop(210, 70, kForever);
+  return w.Finish();
+}
+
+// The asteroid base (also its lesser twin): turrets at both ends, missile racks in the
+// middle, and a slow turn through the field.
+Words AsteroidBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 95);
+  w.Muzzle(110, -140, 0, 0).Fan(110, kAimed, 5, 20);
+  w.Muzzle(120, 140, 0, 0).Fan(120, kAimed, 5, -20);
+  w.Muzzle(130, 0, 40, 0).Missile(130, kBurstMissile, 45, 8).Missile(130, kBurstMissile, 135, 8);
+  w.Missile(136, kHomingMissile, 90, 8);
+  w.Muzzle(150, 0, 0, 0).Sway(150, 5, 25);
+  w.Ring(155, kSpinStraight, 14, 60, 30).Aim(175, kAimedPlasma).Ring(195, kSpinStraight, 14, 60, 30, 13);
+  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimed, 8, 40);
+  w.Loop(250, 110, kForever);
+  return w.Finish();
+}
+
+// The fortress core: three shells of fire, each denser than the last, with homing bursts.
+Words FortressBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 2).Halt(90).ShotSpeed(90, 100).ShotDamage(90, 25);
+  w.Ring(100, kShotStraight, 16, 65, 28).Ring(112, kSpinStraight, 16, 65, 28, 11).Ring(124, kShotStraight, 16, 65, 28);
+  w.Aim(140, kAimedPlasma).Aim(150, kAimedPlasma, 8).Aim(160, kAimedPlasma, -8);
+  w.Bob(170, 6, 15);
+  w.Missile(172, kHomingBurst, 0, 8).Missile(172, kHomingBurst, 180, 8).Missile(180, kHomingMissile, 90, 8);
+  w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60);
+  w.Loop(230, 100, kForever);
+  return w.Finish();
+}
+
+// The last boss: it sinks from high above into the fight, then runs four phases that
+// bring back the whole game's fire: fans, rings, missiles and sliding walls.
+Words LastBossScript() {
+  EnemyWriter w;
+  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 100);
+  w.ShotDamage(100, 25);
+  // Fans.
+  w.Muzzle(110, -150, 0, 0).Fan(110, kAimed, 7, 42);
+  w.Muzzle(120, 150, 0, 0).Fan(120, kAimed, 7, -42);
+  w.Muzzle(130, 0, 0, 0).Spread(135, kAimedFast, 5, 30);
+  // Rings.
+  w.Sway(150, 5, 20);
+  w.Ring(155, kShotStraight, 16, 65, 30).Ring(170, kSpinStraight, 16, 65, 30, 11).Ring(185, kShotStraight, 16, 65, 30);
+  w.Aim(200, kAimedPlasma).Aim(215, kAimedPlasma);
+  // Missiles.
+  w.Missile(230, kHomingMissile, 30, 8).Missile(230, kHomingMissile, 150, 8);
+  w.Missile(240, kHomingBurst, 60, 8).Missile(240, kHomingBurst, 120, 8);
+  w.Surge(250, 20, 25).Spread(255, kAimedFast, 6, 40);
+  // Walls.
+  w.Fire(300, kSlideAimed, 0, 0).Fire(300, kSlideAimed, 0, 1).Fire(310, kSlideAimed, 1, 0);
+  w.Fire(310, kSlideAimed, 1, 1).Fan(320, kAimed, 9, 54);
+  w.Loop(340, 110, kForever);
+  return w.Finish();
+}
+
+// The capital ship: it cruises slowly across the view, broadsides from its gun decks
+// along the hull, and launches missile waves from its bays.
+Words CapitalShipScript() {
+  EnemyWriter w;
+  w.Velocity(0, -4, 0, -30).Halt(100).ShotSpeed(100, 90);
+  // Broadside along the hull.
+  for (std::int32_t deck = 0; deck < 5; ++deck) {
+    w.Muzzle(110 + 8 * deck, -400 + 200 * deck, 60, 0).Spread(110 + 8 * deck, kAimed, 3, 16);
+  }
+  w.Velocity(150, 3, 0, 0);
+  // Missile bays.
+  w.Muzzle(160, -250, -100, 0).Missile(160, kHomingMissile, 120, 10).Missile(164, kHomingMissile, 150, 10);
+  w.Muzzle(170, 250, -100, 0).Missile(170, kHomingMissile, 60, 10).Missile(174, kHomingMissile, 30, 10);
+  w.Muzzle(180, 0, 0, 0).Aim(185, kAimedPlasma).Fan(195, kAimedFast, 6, 36);
+  w.Velocity(230, -3, 0, 0);
+  for (std::int32_t deck = 0; deck < 5; ++deck) {
+    w.Muzzle(240 + 8 * deck, 400 - 200 * deck, 60, 0).Spread(240 + 8 * deck, kAimed, 3, 16);
+  }
+  w.Muzzle(290, 0, 80, 0).Missile(290, kBurstMissile, 90, 8).Missile(296, kBurstMissile, 90, 8);
+  w.Halt(310);
+  w.Loop(310, 110, kForever);
+  return w.Finish();
+}
+
+}  // namespace korvane::scripts
