@@ -1,5 +1,5 @@
-// The tumbalo program itself, run headless as anyone can run it: into stage 1 and its
-// rules card, and ten virtual minutes of random taps under the sanitizers.
+// The tumbalo program itself, run headless as anyone can run it: through the title into
+// stage 1 and its rules card, and ten virtual minutes of random taps under the sanitizers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,11 +27,14 @@ ProgramRun RunTumbalo(const fs::path& folder, const std::string& script, int unt
 
 TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
   handheld::testing::TempDir folder;
-  const ProgramRun run = RunTumbalo(folder.path(), "3500 tap 200 270\n", 6000, "3000,5000");
+  // Intro, the title's shot marks, a tap to show the menu, Start Game (lit already) with
+  // its blink, stage 1's rules card, and its Start button.
+  const ProgramRun run =
+      RunTumbalo(folder.path(), "5000 tap 120 95\n5300 tap 120 95\n8000 tap 200 270\n", 10000, "7500,9500");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("sound play resource 7"));  // the stage's start
   EXPECT_TRUE(run.Logged("sound play resource 3"));  // targets turning up after Start
-  const Screenshot card = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-3000.png");
+  const Screenshot card = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-7500.png");
   ASSERT_GT(card.width, 0);
   // The orange Start button at the bottom right of the rules card.
   int orange = 0;
@@ -39,7 +42,7 @@ TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
     for (int x = 179; x < 233; ++x) orange += card.r(x, y) > 180 && card.g(x, y) > 70 && card.b(x, y) < 90 ? 1 : 0;
   }
   EXPECT_GT(orange, 120);
-  const Screenshot play = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-5000.png");
+  const Screenshot play = handheld::testing::ReadScreenshot(folder.path() / "shots" / "tumbalo-9500.png");
   ASSERT_GT(play.width, 0);
   // The card is gone: the teal wall shows between the targets.
   EXPECT_LT(play.r(5, 150), 80);
