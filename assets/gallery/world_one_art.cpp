@@ -6,6 +6,7 @@
 #include "art_kit.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery_pictures.h"
+#include "world_one_stage_art.h"
 #include "toolkit/draw/effects.h"
 
 namespace gallery_art {
@@ -150,6 +151,7 @@ RgbaImage WorldOneSheet() {
   const std::vector<std::string_view> zero{".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
   DrawOutlinedGlyph(sheet, five, kPoints50.x + 1, kPoints50.y, kGold, kDeepRed);
   DrawOutlinedGlyph(sheet, zero, kPoints50.x + 7, kPoints50.y, kGold, kDeepRed);
+  AddStageSpritesOfWorldOne(sheet);
   toolkit::HardenAlpha(sheet);
   return sheet;
 }

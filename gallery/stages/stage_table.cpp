@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
@@ -16,6 +18,8 @@ std::span<const StageModule> AllStageModules() {
   static const std::array kModules{
       TurningTargetsStage::kModule,
       SlidingTargetsStage::kModule,
+      CrossTargetsStage::kModule,
+      BullseyeTargetsStage::kModule,
   };
   return kModules;
 }

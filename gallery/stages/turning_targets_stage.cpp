@@ -6,6 +6,7 @@
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/world_one_explosion.h"
+#include "gallery/stages/rules_card_lines.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_one_shelves.h"
 #include "handheld/clock.h"
@@ -173,8 +174,7 @@ void DrawTargets() {
 void DrawRulesCard() {
   using namespace common_sheet;
   DrawRulesCardBase();
-  DrawCommon(kReloadSlash, 106, 104);
-  for (int i = 0; i < 6; ++i) DrawCommon(kCartridge, 172 + 7 * i, 101);
+  DrawReloadAndSixCartridges();
   DrawCommon(kHits, 106, 171);
   DrawCommon(kAtLeast, 121, 209);
   DrawLargeDigit(g.requirementDigits[0], 139, 210);

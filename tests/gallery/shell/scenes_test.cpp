@@ -44,9 +44,9 @@ LRESULT Recorder(HWND, UINT message, WPARAM, LPARAM) {
 class ScenesTest : public GalleryTest {
  protected:
   ScenesTest() {
-    std::vector<StageModule> modules(AllStageModules().begin(), AllStageModules().end());
-    modules.push_back({3, Recorder, {}, 0});
-    modules.push_back({4, Recorder, {}, 0});
+    // The recorders go first, so that they stand in for the stages built with these codes.
+    std::vector<StageModule> modules{{3, Recorder, {}, 0}, {4, Recorder, {}, 0}};
+    modules.insert(modules.end(), AllStageModules().begin(), AllStageModules().end());
     SetStageModules(modules);
     g_seen.clear();
   }

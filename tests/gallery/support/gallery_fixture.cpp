@@ -9,6 +9,8 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
@@ -45,6 +47,12 @@ void ResetGallery() {
   TurningTargetsStage::explosionCounters = {};
   SlidingTargetsStage::rails = {};
   SlidingTargetsStage::explosionCounters = {};
+  CrossTargetsStage::posts = {};
+  CrossTargetsStage::spawnPhase = 0;
+  CrossTargetsStage::explosionCounters = {};
+  CrossTargetsStage::flightCounter = 0;
+  CrossTargetsStage::riseOffset = 0;
+  BullseyeTargetsStage::boards = {};
   SetStageModules(AllStageModules());
 }
 
