@@ -3,7 +3,9 @@
 #include <array>
 
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
@@ -20,6 +22,8 @@ std::span<const StageModule> AllStageModules() {
       SlidingTargetsStage::kModule,
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
+      NumberedBalloonsStage::kModule,
+      CountdownFacesStage::kModule,
   };
   return kModules;
 }

@@ -10,7 +10,9 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
@@ -53,6 +55,9 @@ void ResetGallery() {
   CrossTargetsStage::flightCounter = 0;
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
+  NumberedBalloonsStage::balloons = {};
+  NumberedBalloonsStage::nextNumber = 1;
+  CountdownFacesStage::faces = {};
   SetStageModules(AllStageModules());
 }
 
