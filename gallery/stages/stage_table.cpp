@@ -5,6 +5,8 @@
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/lane_timing_stage.h"
+#include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -24,6 +26,8 @@ std::span<const StageModule> AllStageModules() {
       BullseyeTargetsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
+      LaneTimingStage::kModule,
+      MixedLaneTimingStage::kModule,
   };
   return kModules;
 }

@@ -12,6 +12,8 @@
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/lane_timing_stage.h"
+#include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -58,6 +60,10 @@ void ResetGallery() {
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
+  LaneTimingStage::runners = {};
+  LaneTimingStage::lastPressed = 0;
+  MixedLaneTimingStage::runners = {};
+  MixedLaneTimingStage::lastPressed = 0;
   SetStageModules(AllStageModules());
 }
 
