@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -26,6 +27,7 @@ std::span<const StageModule> AllStageModules() {
       BullseyeTargetsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
+      CometShotStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,
   };

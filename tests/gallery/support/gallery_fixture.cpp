@@ -10,6 +10,7 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -60,6 +61,7 @@ void ResetGallery() {
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
+  CometShotStage::comet = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;
   MixedLaneTimingStage::runners = {};
