@@ -4,6 +4,7 @@
 
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
@@ -20,6 +21,7 @@ std::span<const StageModule> AllStageModules() {
       SlidingTargetsStage::kModule,
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
+      JumpingFishStage::kModule,
   };
   return kModules;
 }

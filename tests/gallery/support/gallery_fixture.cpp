@@ -11,6 +11,7 @@
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
@@ -53,6 +54,7 @@ void ResetGallery() {
   CrossTargetsStage::flightCounter = 0;
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
+  JumpingFishStage::fish = {};
   SetStageModules(AllStageModules());
 }
 
