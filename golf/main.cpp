@@ -1,6 +1,7 @@
 // Teevale2, the golf game.
 #include "golf/engine/golf_app.h"
 #include "golf/engine/golf_window.h"
+#include "golf/rounds/round_links.h"
 #include "golf/standin_title.h"
 #include "handheld/program.h"
 
@@ -10,5 +11,6 @@ extern const handheld::ResourceTable kResources;
 
 int main(int argc, char** argv) {
   teevale2::roundLinks = teevale2::StandInRoundLinks();
+  teevale2::AddRoundLinks(teevale2::roundLinks);
   return handheld::RunProgram(argc, argv, {"teevale2", &teevale2::kResources, teevale2::WinMain});
 }

@@ -1,8 +1,7 @@
 // The steps of play that the world's later parts carry out: the script runners and the
 // compiled-in scripts, the craft with its control and weapons, collision, the super bomb,
 // the scenery, particles and stage backgrounds, and the head-up display. The play screen
-// calls each at its place in the tick already; until a part arrives its step does nothing
-// (later_parts.cpp), and the part replaces the body, not the call.
+// calls each at its place in the tick; each part defines its steps in its own files.
 #pragma once
 
 #include <cstdint>

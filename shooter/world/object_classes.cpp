@@ -5,46 +5,15 @@ namespace korvane {
 PlayerShip gPlayerShip;
 std::array<ThrusterGlow, 2> gCraftGlows;
 
-PlayerShip::PlayerShip() {
-  lives = 3;
-  bombs = 3;
-  hitPoints = 100;
+bool InsetOverlaps(const GameObject& self, const GameObject& other) {
+  const std::int32_t left = self.x + self.insetX;
+  const std::int32_t right = self.x + self.width - self.insetX - 1;
+  const std::int32_t top = self.y + self.insetY;
+  const std::int32_t bottom = self.y + self.height - self.insetY - 1;
+  const std::int32_t nearFace = self.z + self.insetZ - self.depth / 2;
+  const std::int32_t farFace = self.z + self.depth / 2 - self.insetZ - 1;
+  return left <= other.x + other.width - 1 && other.x <= right && top <= other.y + other.height - 1 &&
+         other.y <= bottom && nearFace <= other.z + other.depth - 1 && other.z <= farFace;
 }
-
-void ThrusterGlow::OnMessage(std::int32_t code, std::int32_t a, std::int32_t b) {
-  if (code == kMsgActivate) {
-    state = kActive;
-  } else if (code == kMsgRemove || code == kMsgTargetGone) {
-    state = kInactive;
-    target = nullptr;
-    if (ownedFlag == 0) GameObject::OnMessage(kMsgRemove, a, b);
-  }
-}
-
-void LayOutThrusterGlows(ThrusterGlow& glow, std::int32_t size) {
-  constexpr std::int32_t kSizes[] = {26, 22, 18, 14, 10};
-  constexpr std::int32_t kDepths[] = {-150, -100, -60, -30, -10};
-  for (std::size_t k = 0; k < glow.circleSize.size(); ++k) {
-    glow.circleSize[k] = size * kSizes[k] / 26;
-    glow.depthOffset[k] = size * kDepths[k] / 22;
-  }
-}
-
-ScriptedEnemy::ScriptedEnemy() {
-  hitPoints = 200;
-  scoreValue() = 200;
-  shotDamage() = 20;
-  shotSpeed() = 80;
-}
-
-void ScriptedEnemy::OnMessage(std::int32_t code, std::int32_t a, std::int32_t b) {
-  if (code == kMsgActivate) {
-    state = kActive;
-  } else if (code == kMsgRemove) {
-    GameObject::OnMessage(code, a, b);
-  }
-}
-
-void ScriptedEnemy::OnScriptCommand(std::int32_t /*opcode*/, const std::int32_t* /*arguments*/) {}
 
 }  // namespace korvane
