@@ -10,6 +10,7 @@ toolkit::RgbaImage CommonSheet();    // 129
 toolkit::RgbaImage WorldOneSheet();  // 134
 toolkit::RgbaImage WorldTwoSheet();  // 135
 toolkit::RgbaImage HighScoreSheet();  // 132
+toolkit::RgbaImage WorldSevenSheet();  // 141
 toolkit::RgbaImage WindowIcon();     // 148, 16 x 16
 
 }  // namespace gallery_art

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
@@ -22,6 +24,8 @@ std::span<const StageModule> AllStageModules() {
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
       JumpingFishStage::kModule,
+      NumberedBalloonsStage::kModule,
+      CountdownFacesStage::kModule,
   };
   return kModules;
 }

@@ -10,8 +10,10 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
@@ -55,6 +57,9 @@ void ResetGallery() {
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
+  NumberedBalloonsStage::balloons = {};
+  NumberedBalloonsStage::nextNumber = 1;
+  CountdownFacesStage::faces = {};
   SetStageModules(AllStageModules());
 }
 
