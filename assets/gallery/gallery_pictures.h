@@ -10,6 +10,9 @@ toolkit::RgbaImage CommonSheet();    // 129
 toolkit::RgbaImage WorldOneSheet();  // 134
 toolkit::RgbaImage WorldTwoSheet();  // 135
 toolkit::RgbaImage HighScoreSheet();  // 132
+toolkit::RgbaImage AboutPicture();       // 145, 240 x 305
+toolkit::RgbaImage GameOverPicture();    // 146
+toolkit::RgbaImage AllClearedPicture();  // 154
 toolkit::RgbaImage WorldSevenSheet();  // 141
 toolkit::RgbaImage WindowIcon();     // 148, 16 x 16
 

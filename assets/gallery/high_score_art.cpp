@@ -1,6 +1,7 @@
 // The high-score sheet (picture 132): a night-blue board with the title, the column
 // headings and the row numbers; the letter and digit glyphs the table is written with;
 // the "Input Name:" strip of the name entry.
+#include <algorithm>
 #include <string>
 
 #include "art_kit.h"
@@ -57,13 +58,65 @@ void Board(RgbaImage& sheet) {
   }
 }
 
+// One capital drawn in a tall scratch canvas at `size`, then cut to the glyph cell with
+// every capital's top on the cell's top row, so that J and Q keep their tails.
+RgbaImage Capital(char letter, double size, bool* fits) {
+  constexpr int kScratch = 40;
+  Canvas canvas(kScratch, kScratch);
+  toolkit::TextStyle style;
+  style.font = toolkit::Font::kSansCondensedBold;
+  style.pixelSize = size;
+  style.color = Opaque(kCream);
+  style.outline = Opaque(kInk);
+  canvas.DrawText(std::string(1, letter), kScratch / 2.0, 4, style, toolkit::Align::kCenter);
+  const RgbaImage drawn = canvas.ToImage();
+  // The cap top: the first row with ink in a flat-topped capital.
+  Canvas probe(kScratch, kScratch);
+  probe.DrawText("E", kScratch / 2.0, 4, style, toolkit::Align::kCenter);
+  const RgbaImage e = probe.ToImage();
+  int top = 0;
+  while (top < kScratch && [&] {
+    for (int x = 0; x < kScratch; ++x) {
+      if (e.at(x, top).a != 0) return false;
+    }
+    return true;
+  }()) {
+    ++top;
+  }
+  int left = kScratch, right = -1, bottom = -1;
+  for (int y = 0; y < kScratch; ++y) {
+    for (int x = 0; x < kScratch; ++x) {
+      if (drawn.at(x, y).a == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  // A clear column between neighbouring letters, which stand 13 px apart.
+  *fits = right - left + 1 <= kLetterW - 1 && bottom - top + 1 <= kLetterH;
+  RgbaImage glyph(kLetterW, kLetterH);
+  const int x0 = (left + right + 1) / 2 - kLetterW / 2;
+  for (int y = 0; y < kLetterH; ++y) {
+    for (int x = 0; x < kLetterW; ++x) {
+      if (drawn.Contains(x0 + x, top + y) && drawn.at(x0 + x, top + y).a != 0) glyph.at(x, y) = drawn.at(x0 + x, top + y);
+    }
+  }
+  return glyph;
+}
+
 void Glyphs(RgbaImage& sheet) {
-  const LetterStyle style{kCream, kInk, toolkit::Font::kSansBold, toolkit::Align::kCenter};
+  // The largest size at which every capital fits its cell.
+  double size = 18;
+  for (bool all = false; !all && size > 8; size -= 0.5) {
+    all = true;
+    for (char c = 'A'; c <= 'Z' && all; ++c) Capital(c, size, &all);
+    if (all) break;
+  }
   for (int i = 0; i < 26; ++i) {
     const bool first = i < kLettersInRowOne;
-    const SheetRect rect{kLetterW * (first ? i : i - kLettersInRowOne), first ? kLettersRowOneY : kLettersRowTwoY,
-                         kLetterW, kLetterH};
-    Paste(sheet, Letters(rect, std::string(1, static_cast<char>('A' + i)), style), rect.x, rect.y);
+    bool fits = false;
+    Paste(sheet, Capital(static_cast<char>('A' + i), size, &fits), kLetterW * (first ? i : i - kLettersInRowOne),
+          first ? kLettersRowOneY : kLettersRowTwoY);
   }
   const LetterStyle digits{kGold, kInk, toolkit::Font::kSansBold, toolkit::Align::kCenter};
   for (int d = 0; d < 10; ++d) {

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "world_one_sheet.gif", SheetGif(WorldOneSheet()));
     toolkit::WriteFileIfChanged(out / "world_two_sheet.gif", SheetGif(WorldTwoSheet()));
     toolkit::WriteFileIfChanged(out / "high_score_sheet.gif", SheetGif(HighScoreSheet()));
+    toolkit::WriteFileIfChanged(out / "about.gif", SheetGif(AboutPicture()));
+    toolkit::WriteFileIfChanged(out / "game_over.gif", SheetGif(GameOverPicture()));
+    toolkit::WriteFileIfChanged(out / "all_cleared.gif", SheetGif(AllClearedPicture()));
     toolkit::WriteFileIfChanged(out / "world_seven_sheet.gif", SheetGif(WorldSevenSheet()));
     toolkit::WriteFileIfChanged(out / "window_icon.bmp", KeyedDib(WindowIcon()));
   });

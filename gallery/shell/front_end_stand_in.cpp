@@ -1,13 +1,13 @@
 // A stand-in for the front-end scenes not built yet: the intro shows world 1's backdrop
-// for its 2.4 s, the title menu and the stage select start the first stage still open
-// that is built (the all-cleared card when none is left), and game over / all cleared
-// wait for a tap to go to the high scores. These stand on world 1's sheet; the high-score
-// scene is the real one. This file goes when the other scenes arrive.
-#include "gallery/shell/common_sheet.h"
+// for its 2.4 s, the title menu starts a new game on its first stage, and the stage
+// select starts the first stage still open that is built (the all-cleared screen when
+// none is left). These stand on world 1's sheet. The high scores, About, game over and
+// all cleared are the real scenes. This file goes when the other scenes arrive.
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/high_score_sheet.h"
 #include "gallery/shell/high_scores_scene.h"
+#include "gallery/shell/picture_screens.h"
 #include "gallery/shell/scene_dispatch.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
@@ -28,14 +28,11 @@ int FirstOpenStage() {
 }
 
 void StartNextStage() {
-  if (g.lives <= 0) NewGame();
+  if (g.scene == SceneCode::TitleMenu || g.lives <= 0) NewGame();
   if (FirstOpenStage() == 0) {
-    // Every stage there is has been passed: the all-cleared card, then a new game.
-    if (g.scene != SceneCode::AllCleared) {
-      ChangeScene(SceneCode::AllCleared);
-      return;
-    }
-    NewGame();
+    // Every stage there is has been passed.
+    ChangeScene(SceneCode::AllCleared);
+    return;
   }
   StartStage(FirstOpenStage());
 }
@@ -45,20 +42,9 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
     g.sceneReady = 1;
     g.inputLocked = 0;
   }
-  const int scene = g.scene;
   if (message == WM_PAINT) {
     EraseFromScene(0, 0, 240, 295);
-    if (scene == SceneCode::GameOver) {
-      DrawCommon(common_sheet::kRedCard, 0, 0);
-      DrawCommon(common_sheet::kStageFail, 48, 130);
-    } else if (scene == SceneCode::AllCleared) {
-      DrawCommon(common_sheet::kCard, 0, 0);
-      DrawCommon(common_sheet::kStagePass, 48, 130);
-    } else if (scene == SceneCode::StageSelect || scene == SceneCode::TitleMenu) {
-      StartNextStage();
-    }
-  } else if (message == WM_LBUTTONDOWN && (scene == SceneCode::GameOver || scene == SceneCode::AllCleared)) {
-    ChangeScene(SceneCode::HighScores);
+    if (g.scene == SceneCode::StageSelect || g.scene == SceneCode::TitleMenu) StartNextStage();
   }
   return 0;
 }
@@ -66,12 +52,31 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 SceneHandler FrontEndHandler(int scene) {
-  if (scene == SceneCode::HighScores) return HighScoresScene::HandleMessage;
-  return scene >= SceneCode::StageSelect && scene <= SceneCode::AllCleared ? StandInScene : nullptr;
+  switch (scene) {
+    case SceneCode::HighScores:
+      return HighScoresScene::HandleMessage;
+    case SceneCode::About:
+    case SceneCode::GameOver:
+    case SceneCode::AllCleared:
+      return PictureScreens::HandleMessage;
+    default:
+      return scene >= SceneCode::StageSelect && scene <= SceneCode::AllCleared ? StandInScene : nullptr;
+  }
 }
 
 int FrontEndSheetId(int scene) {
-  return scene == SceneCode::HighScores ? high_score_sheet::kPictureId : kStandInSheet;
+  switch (scene) {
+    case SceneCode::HighScores:
+      return high_score_sheet::kPictureId;
+    case SceneCode::About:
+      return kAboutPictureId;
+    case SceneCode::GameOver:
+      return kGameOverPictureId;
+    case SceneCode::AllCleared:
+      return kAllClearedPictureId;
+    default:
+      return kStandInSheet;
+  }
 }
 
 void DrawIntroFrame(int) {}

@@ -1,9 +1,11 @@
 // The three files: their layouts when first created, round trips, and damaged files read
 // without harm and without losing the records that could be read.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "core/system/file_system.h"
 #include "rounds_fixture.h"
 
 namespace teevale2::testing {
@@ -73,6 +75,25 @@ TEST_F(GameFilesTest, AStoredRoundComesBackByteForByteAndRestoresTheRound) {
   EXPECT_EQ(again.seats[2].ball[2], -12.5f);
   again.StoreRound(3);
   EXPECT_EQ(Bytes("golfdm.sav"), first);
+}
+
+// A save the disk refuses, at any step, leaves the file as it was and the game as it is.
+TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileWhole) {
+  GameData& data = Build();
+  data.seats[0].active = data.seats[0].playing = 1;
+  data.StoreRound(0);
+  auto before = Bytes("golfdm.sav");
+  for (handheld::FileStep step : {handheld::FileStep::Create, handheld::FileStep::Write, handheld::FileStep::Commit}) {
+    handheld_.device().files().faults().Inject(step, ENOSPC);
+    hole_ = 7;
+    data.StoreRound(2);
+    handheld_.device().files().faults().Inject(step, 0);
+    EXPECT_EQ(Bytes("golfdm.sav"), before);
+    EXPECT_EQ(data.savedRounds[2].used, 1);
+    EXPECT_EQ(data.savedRounds[2].hole, 7);
+  }
+  data.StoreRound(2);
+  EXPECT_TRUE(Build().CanRestore(2));
 }
 
 // A saved round with one bad value reads as an empty slot; the others stay, and the file
