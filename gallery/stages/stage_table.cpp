@@ -3,9 +3,12 @@
 #include <array>
 
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/lane_timing_stage.h"
+#include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -26,6 +29,9 @@ std::span<const StageModule> AllStageModules() {
       JumpingFishStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
+      CometShotStage::kModule,
+      LaneTimingStage::kModule,
+      MixedLaneTimingStage::kModule,
   };
   return kModules;
 }

@@ -251,6 +251,20 @@ bool InArrow(int x, int y, int sides) {
   return a >= -2.5 && a <= 3.5 && std::abs(b) <= (3.5 - a) * 0.6;
 }
 
+// A plate filling the cell's corners around a round window, outside the flow's disc
+// (radius 10 about the centre), so that a source or a valve under the flow is still known
+// by its coloured corners. Its rim is dark against the ground and the disc.
+void CornerPlate(RgbaImage& tile, Rgb colour, Rgb edge) {
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const double dx = std::abs(x + 0.5 - kCentre), dy = std::abs(y + 0.5 - kCentre);
+      const double outer = std::max(dx, dy), r = Radius(x, y);
+      if (outer > 11 || r < 11.2) continue;
+      Plot(tile, x, y, outer > 10 || r < 12.2 ? edge : colour);
+    }
+  }
+}
+
 void DrawValve(RgbaImage& tile, const Look& look, const Tube& t) {
   const std::array<Rgb, 3> ramp{t.shadow, t.mid, t.light};
   Chamber(tile, 5.5, 8, ramp, t.rim, [&](int x, int y, double r) {
@@ -268,12 +282,15 @@ void DrawValve(RgbaImage& tile, const Look& look, const Tube& t) {
     Plot(tile, bx, by, t.shine);
     Plot(tile, bx + 1, by + 1, t.rim);
   }
+  // The handwheel's colour again in the corners.
+  CornerPlate(tile, look.skin == Skin::kGlass ? t.shine : Rgb{224, 56, 40}, t.rim);
 }
 
 void DrawSource(RgbaImage& tile, const Look& look, const Tube& t, int sides) {
   Chamber(tile, 5, 7.5, look.source, t.rim, [&](int x, int y, double) {
     Plot(tile, x, y, InArrow(x, y, sides) ? look.source[2] : t.channel);
   });
+  CornerPlate(tile, look.source[1], look.source[0]);
 }
 
 void DrawTarget(RgbaImage& tile, const Look& look, const Tube& t) {

@@ -10,9 +10,12 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/lane_timing_stage.h"
+#include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -60,6 +63,11 @@ void ResetGallery() {
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
+  CometShotStage::comet = {};
+  LaneTimingStage::runners = {};
+  LaneTimingStage::lastPressed = 0;
+  MixedLaneTimingStage::runners = {};
+  MixedLaneTimingStage::lastPressed = 0;
   SetStageModules(AllStageModules());
 }
 

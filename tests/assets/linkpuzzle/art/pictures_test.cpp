@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -186,6 +187,34 @@ TEST_F(ConduoResourcesTest, PiecesOpenOnTheCellCentreLinesAndNowhereElse) {
           }
         }
       }
+    }
+  }
+}
+
+// The flow covers a source's or a valve's cell with a disc of radius 10: their tiles must
+// still show in the corners outside it, where a pipe's tile shows only the ground, and a
+// source's corners must not look like a valve's.
+TEST_F(ConduoResourcesTest, SourcesAndValvesShowInTheCornersTheFlowLeaves) {
+  auto corners = [](const IndexedImage& tiles, int kind) {
+    std::multiset<std::uint8_t> drawn;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        const double dx = x + 0.5 - 12, dy = y + 0.5 - 12;
+        if (std::hypot(dx, dy) < 11 || std::abs(dx) < 8 || std::abs(dy) < 8) continue;  // beside the pipes too
+        if (tiles.at(24 * kind + x, y) != tiles.at(x, y)) drawn.insert(tiles.at(24 * kind + x, y));
+      }
+    }
+    return drawn;
+  };
+  for (const conduo_art::ThemeIds& t : conduo_art::kThemeIds) {
+    for (int strip : {t.pieces, t.linked}) {
+      const auto dib = Picture(strip);
+      ASSERT_TRUE(dib.has_value());
+      SCOPED_TRACE("BITMAP " + std::to_string(strip));
+      EXPECT_LT(corners(dib->image, 7).size(), 12u) << "a cross shows little more than the ground there";
+      for (int kind = 8; kind <= 13; ++kind) EXPECT_GE(corners(dib->image, kind).size(), 24u) << "kind " << kind;
+      const auto valve = corners(dib->image, 8), source = corners(dib->image, 10);
+      EXPECT_NE(std::set<std::uint8_t>(valve.begin(), valve.end()), std::set<std::uint8_t>(source.begin(), source.end()));
     }
   }
 }

@@ -1,0 +1,112 @@
+// World 9's sheet (picture 143): a starry night sky over a dark fairground skyline, the
+// comet with its two flickering tails, and the six-frame explosion strip.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "art_kit.h"
+#include "gallery/stages/world_nine_sheet.h"
+#include "gallery_pictures.h"
+#include "toolkit/draw/effects.h"
+
+namespace gallery_art {
+namespace {
+
+using namespace tumbalo::world_nine_sheet;
+using namespace colours;
+using toolkit::Canvas;
+using toolkit::Opaque;
+using toolkit::Paint;
+using toolkit::Point;
+
+RgbaImage Backdrop() {
+  Canvas canvas(240, 295, Opaque(kNavy));
+  canvas.FillRect(0, 0, 240, 295, Paint::Vertical(0, 295, Opaque(Rgb{20, 16, 60}), Opaque(Rgb{70, 40, 120})));
+  // Stars, placed by a fixed little generator so the sky never changes.
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int i = 0; i < 90; ++i) {
+    const int x = static_cast<int>(next() % 240);
+    const int y = 20 + static_cast<int>(next() % 230);
+    const bool big = next() % 6 == 0;
+    const Rgb c = next() % 3 == 0 ? Rgb{255, 230, 160} : Rgb{220, 230, 255};
+    canvas.FillRect(x, y, 1, 1, Paint(c));
+    if (big) {
+      canvas.FillRect(x - 1, y, 3, 1, Paint(c));
+      canvas.FillRect(x, y - 1, 1, 3, Paint(c));
+    }
+  }
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  canvas.FillEllipse(196, 52, 14, 14, Paint(Rgb{255, 244, 200}));
+  canvas.FillEllipse(202, 48, 12, 12, Paint(Rgb{28, 21, 70}));
+  // The fairground's skyline at the foot: a big wheel and tents with little lights.
+  canvas.FillEllipse(60, 262, 34, 34, Paint(Rgb{50, 30, 90}));
+  canvas.FillEllipse(60, 262, 30, 30, Paint(Rgb{62, 38, 108}));
+  canvas.SetEdges(toolkit::Edges::kCrisp);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * std::numbers::pi / 6;
+    canvas.FillRect(60 + 32 * std::cos(a), 262 + 32 * std::sin(a), 2, 2, Paint(i % 2 == 0 ? kGold : Rgb{255, 120, 160}));
+  }
+  canvas.FillPolygon(std::vector<Point>{{120, 295}, {150, 250}, {180, 295}}, Paint(Rgb{90, 30, 70}));
+  canvas.FillPolygon(std::vector<Point>{{165, 295}, {200, 240}, {235, 295}}, Paint(Rgb{60, 30, 90}));
+  for (int x = 126; x < 176; x += 8) canvas.FillRect(x, 286, 2, 2, Paint(kGold));
+  canvas.FillRect(0, 280, 240, 15, Paint(Rgb{40, 24, 70}));
+  return canvas.ToImage();
+}
+
+// The comet: a bright head on the left and a tail streaming right.
+RgbaImage Comet(int frame) {
+  Canvas canvas(kComet.w, kComet.h);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const double wave = frame == 0 ? 1.0 : -1.0;
+  canvas.FillPolygon(std::vector<Point>{{6, 3}, {52, 3 + wave}, {50, 10.5}, {52, 18 - wave}, {6, 18}},
+                     Paint(Rgb{90, 120, 230}));
+  canvas.FillPolygon(std::vector<Point>{{6, 5}, {44, 6 - wave}, {40, 10.5}, {44, 15 + wave}, {6, 16}},
+                     Paint(Rgb{130, 200, 255}));
+  canvas.FillPolygon(std::vector<Point>{{6, 7.5}, {30, 9}, {30, 12}, {6, 13.5}}, Paint(Rgb{220, 245, 255}));
+  canvas.FillEllipse(7, 10.5, 5, 5, Paint(Rgb{255, 240, 170}));
+  canvas.FillEllipse(6.5, 10, 3, 3, Paint(kCream));
+  return canvas.ToImage();
+}
+
+RgbaImage Explosion(int frame) {
+  Canvas canvas(kExplosionW, kExplosionH);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const double cx = 16;
+  const double cy = 15;
+  const double grow = 3 + 2.2 * frame;
+  if (frame < 4) {
+    std::vector<Point> star;
+    for (int i = 0; i < 20; ++i) {
+      const double r = i % 2 == 0 ? grow + 4 : grow * 0.55;
+      const double a = i * std::numbers::pi / 10 + 0.15 * frame;
+      star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    canvas.FillPolygon(star, Paint(frame < 2 ? kGold : kOrange));
+    canvas.FillEllipse(cx, cy, grow * 0.5, grow * 0.5, Paint(frame < 3 ? kCream : kRed));
+  }
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * std::numbers::pi / 4 + 0.3;
+    const double size = frame < 4 ? 2 : 3 - 0.5 * (frame - 4);
+    canvas.FillEllipse(cx + (grow + 2) * std::cos(a), cy + (grow + 1) * std::sin(a), size, size,
+                       Paint(frame < 4 ? Rgb{255, 200, 120} : Rgb{170, 150, 200}));
+  }
+  return canvas.ToImage();
+}
+
+}  // namespace
+
+RgbaImage WorldNineSheet() {
+  RgbaImage sheet(kWidth, kHeight, toolkit::kTransparent);
+  Paste(sheet, Backdrop(), 0, 0);
+  Paste(sheet, Comet(0), kComet.x, kComet.y);
+  Paste(sheet, Comet(1), kCometFrame2X, kComet.y);
+  for (int frame = 0; frame < 6; ++frame) Paste(sheet, Explosion(frame), kExplosionW * frame, kExplosionY);
+  toolkit::HardenAlpha(sheet);
+  return sheet;
+}
+
+}  // namespace gallery_art
