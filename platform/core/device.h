@@ -30,6 +30,7 @@ struct Options {
   std::string gameName;          // names the data folder and the single-instance lock
   const ResourceTable* resources = nullptr;  // the program's resources (none: empty)
   bool headless = false;
+  bool fullscreen = false;       // the window starts in the desktop's full screen
   std::string dataDir;           // empty: the per-user default for gameName
   std::string scriptFile;        // headless input script
   std::int64_t untilMs = -1;     // headless: close the window at this time (-1: never)

@@ -98,7 +98,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     if (backend == nullptr) return kExitUsage;
   } else {
     try {
-      backend = std::make_unique<SdlBackend>(name);
+      backend = std::make_unique<SdlBackend>(name, options.fullscreen);
     } catch (const std::runtime_error& failure) {
       std::fprintf(stderr, "%s: %s (--headless runs without a window)\n", name, failure.what());
       return kExitNoWindow;

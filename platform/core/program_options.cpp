@@ -25,7 +25,7 @@ struct OptionSpec {
 constexpr OptionSpec kOptions[] = {
     {"--help", Takes::Nothing, false},   {"--headless", Takes::Nothing, false}, {"--data-dir", Takes::Value, false},
     {"--script", Takes::Value, true},    {"--until", Takes::Value, true},       {"--shot-at", Takes::Value, true},
-    {"--shot-dir", Takes::Value, true},  {"--log", Takes::Value, false},
+    {"--shot-dir", Takes::Value, true},  {"--log", Takes::Value, false},      {"--fullscreen", Takes::Nothing, false},
 };
 
 }  // namespace
@@ -33,9 +33,10 @@ constexpr OptionSpec kOptions[] = {
 std::string UsageText(std::string_view program) {
   std::string name(program);
   return "usage: " + name +
-         " [--headless] [--data-dir DIR] [--script FILE] [--until MS]\n"
-         "       [--shot-at MS,MS,...] [--shot-dir DIR] [--log FILE]\n"
+         " [--headless] [--fullscreen] [--data-dir DIR] [--script FILE]\n"
+         "       [--until MS] [--shot-at MS,MS,...] [--shot-dir DIR] [--log FILE]\n"
          "  --headless       run without a window or sound, on a virtual clock\n"
+         "  --fullscreen     start in full screen (Alt+Enter or F11 switches)\n"
          "  --data-dir DIR   keep saves and settings in DIR\n"
          "  --script FILE    headless input, one timed event a line\n"
          "  --until MS       headless: close the window at MS milliseconds\n"
@@ -80,6 +81,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
     if (argument == "--help") return CommandLine::Help;
     if (argument == "--headless") {
       wantsHeadless = true;
+    } else if (argument == "--fullscreen") {
+      options.fullscreen = true;  // a headless run has no screen to fill and ignores it
     } else if (argument == "--data-dir") {
       options.dataDir = std::string(value);
     } else if (argument == "--script") {

@@ -59,7 +59,7 @@ bool DriverShowsAWindow() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_clock::now()) {
+SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::chrono::steady_clock::now()) {
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -90,6 +90,8 @@ SdlBackend::SdlBackend(const std::string& title) : start_(std::chrono::steady_cl
   if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = SDL_USEREVENT;
   // The handheld's input panel starts hidden; the game turns typing on when it shows it.
   SDL_StopTextInput();
+  // Full screen from a window of the usual size, so that leaving it finds that window.
+  if (fullscreen) SetFullscreen(true);
   Show();
 }
 
@@ -204,6 +206,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
     case SDL_KEYUP: {
       // A held key is one press on the handheld: the desktop's repeats are not passed on.
       if (event.key.repeat != 0) break;
+      if (TakeFullscreenKey(event.key)) break;
       std::optional<std::uint32_t> key = DeviceKeyFor(event.key.keysym.sym);
       if (!key) break;
       InputEvent input;
@@ -258,6 +261,34 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
     default:
       break;
   }
+}
+
+bool SdlBackend::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  if (key.type == SDL_KEYUP) {
+    // The release of a toggle key goes where its press went, whatever Alt does meanwhile.
+    auto swallowed = std::find(swallowedKeys_.begin(), swallowedKeys_.end(), sym);
+    if (swallowed == swallowedKeys_.end()) return false;
+    swallowedKeys_.erase(swallowed);
+    return true;
+  }
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  const bool toggle = sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER));
+  if (!toggle) return false;
+  swallowedKeys_.push_back(sym);
+  SetFullscreen(!fullscreen_);
+  return true;
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+  // The desktop's own mode, not a mode change: the picture keeps its whole-number scale,
+  // centred, and the mouse maps through the same letterbox as in the window.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    std::fprintf(stderr, "handheld: cannot switch full screen %s: %s\n", on ? "on" : "off", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  Show();
 }
 
 void SdlBackend::SetWindowArea(int width, int height) {
@@ -322,6 +353,17 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
   std::string title = ToUtf8(caption);
   // The box runs on its own thread and blocks only that one.
   boxThread_ = std::thread([this, window = window_, state = boxState_, message, title, type] {
+    {
+      // A box let go before its thread got going is never shown: on a loaded machine the
+      // thread may start after the window, or SDL, is gone.
+      std::lock_guard lock(state->mutex);
+      if (state->abandoned) {
+        state->finished = true;
+        state->finishedSignal.notify_all();
+        return;
+      }
+      state->showing = true;
+    }
     std::vector<SDL_MessageBoxButtonData> buttons;
     int declining = DecliningAnswer(type);
     for (const MessageBoxButton& button : ButtonsOf(type)) {
@@ -364,8 +406,9 @@ void SdlBackend::EndBoxThread() {
   {
     std::unique_lock lock(boxState_->mutex);
     // A box let go a moment ago may still be starting, and reads the window as it does:
-    // give it a moment to show or fail before the window can go.
-    if (boxState_->abandoned) {
+    // give it a moment to show or fail before the window can go. One not yet showing
+    // touches nothing of SDL's and ends by itself, so it is simply joined.
+    if (boxState_->abandoned && boxState_->showing) {
       finished = boxState_->finishedSignal.wait_for(lock, std::chrono::milliseconds(200),
                                                     [&] { return boxState_->finished; });
     }

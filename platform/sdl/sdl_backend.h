@@ -1,7 +1,9 @@
 // The desktop backend over SDL2: a resizable window showing the game's window area at
 // the largest whole-number scale that fits (sharp pixels, black bars when the window is
 // larger), the left mouse button as the stylus, desktop keys as the handheld's keys
-// (sdl/key_map.cpp), focus and the close button, and message boxes.
+// (sdl/key_map.cpp), focus and the close button, and message boxes. Alt+Enter and F11
+// switch between the window and the desktop's full screen (the same whole-number scale,
+// centred on black); the game never sees them as keys.
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
@@ -21,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/backend.h"
 #include "core/screen_geometry.h"
@@ -29,8 +32,9 @@ namespace handheld {
 
 class SdlBackend : public Backend {
  public:
-  // Opens the desktop window; throws std::runtime_error when SDL's video cannot start.
-  explicit SdlBackend(const std::string& title);
+  // Opens the desktop window (in full screen with `fullscreen`); throws
+  // std::runtime_error when SDL's video cannot start.
+  explicit SdlBackend(const std::string& title, bool fullscreen = false);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -50,6 +54,7 @@ class SdlBackend : public Backend {
 
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }
+  bool Fullscreen() const { return fullscreen_; }
 
  protected:
   void Interrupt() override;
@@ -61,6 +66,10 @@ class SdlBackend : public Backend {
   void Block(std::uint64_t ms);
   void Show();
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+  // Alt+Enter and F11: switches full screen on a press, and swallows the press and its
+  // release so that neither reaches the game. True when the event was one of these.
+  bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
+  void SetFullscreen(bool on);
   void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
 
   std::chrono::steady_clock::time_point start_;
@@ -78,6 +87,9 @@ class SdlBackend : public Backend {
   std::condition_variable wakeSignal_;
   bool woken_ = false;
 
+  bool fullscreen_ = false;
+  std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
+
   bool stylusDown_ = false;
   int stylusX_ = 0;
   int stylusY_ = 0;
@@ -88,6 +100,7 @@ class SdlBackend : public Backend {
     std::mutex mutex;
     std::condition_variable finishedSignal;
     bool abandoned = false;
+    bool showing = false;  // past the point of no return: the box is being put up
     bool finished = false;
   };
   // Joins the box's thread, or lets it run on alone when its box was let go and is still up.

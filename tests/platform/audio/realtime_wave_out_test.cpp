@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <string>
+#include <thread>
 
 #include "realtime_device.h"
 #include "stream_fixture.h"
@@ -67,6 +69,18 @@ TEST(RealTimeWaveOut, ACallbackWritingFromInsideItselfGivesAnUnbrokenStream) {
   EXPECT_EQ(waveOutClose(client.handle()), MMSYSERR_NOERROR);
 }
 
+// Waits until a sound log line starts with `prefix` (real threads only).
+bool WaitForLog(Device& device, const std::string& prefix) {
+  // Generous, for a loaded machine: the loop ends as soon as the line is seen.
+  for (int i = 0; i < 10000; ++i) {
+    for (const auto& line : device.log().Details("sound")) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 TEST(RealTimeWaveOut, ResetWaitsForARunningCallbackAndReturnsEveryQueuedBufferFirst) {
   RealTimeDevice handheld(kMono8000);
   StreamClient client(3, 100);
@@ -96,6 +110,10 @@ TEST(RealTimeWaveOut, ResetWaitsForARunningCallbackAndReturnsEveryQueuedBufferFi
   });
   // Give a wrong reset every chance to return early; a right one cannot before the release.
   EXPECT_EQ(reset.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout);
+  // The callback's late write must come while the reset is under way, however late its
+  // thread started: the reset logs under the audio lock that it then holds until it waits
+  // for the callback, so once the line is there the write meets the reset.
+  ASSERT_TRUE(WaitForLog(handheld.device(), "waveout reset "));
   release.set_value();
   auto [result, callbackOver, done] = reset.get();
   EXPECT_EQ(result, static_cast<MMRESULT>(MMSYSERR_NOERROR));

@@ -37,6 +37,9 @@ TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
   EXPECT_EQ(options.shotAtMs, (std::vector<std::int64_t>{0, 250, 1000}));
   EXPECT_EQ(options.shotDir, "shots");
   EXPECT_EQ(options.logFile, "run.log");
+  EXPECT_FALSE(options.fullscreen);
+  ASSERT_EQ(ParseCommandLine(Words({"--fullscreen"}), options, error), CommandLine::Run) << error;
+  EXPECT_TRUE(options.fullscreen);
   EXPECT_EQ(ParseCommandLine(Words({"--data-dir", "x", "--help"}), options, error), CommandLine::Help);
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "handheld/window.h"
 #include "sdl/letterbox.h"
@@ -33,6 +36,46 @@ TEST(Letterbox, FitsTheLargestWholeScaleCentred) {
   EXPECT_EQ(box.AreaX(42), 0);
   EXPECT_EQ(box.AreaX(43), 1);
   EXPECT_EQ(box.AreaX(39), -1);  // in the bar
+}
+
+// A full screen is a window of the desktop's size: every device pixel of the area, portrait
+// and sideways, is reached from each desktop pixel it covers, and from nowhere else.
+TEST(Letterbox, EveryDevicePixelIsExactOnCommonDesktops) {
+  struct Case {
+    int outerWidth, outerHeight, areaWidth, areaHeight;
+    int scale, left, top;
+  };
+  const Case cases[] = {
+      {1920, 1080, 240, 320, 3, 600, 60},
+      {1366, 768, 240, 320, 2, 443, 64},
+      {1920, 1080, 320, 240, 4, 320, 60},
+      {1366, 768, 320, 240, 3, 203, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.outerWidth << "x" << c.outerHeight << " " << c.areaWidth << "x" << c.areaHeight);
+    Letterbox box = FitArea(c.outerWidth, c.outerHeight, c.areaWidth, c.areaHeight);
+    ASSERT_EQ(box.scale, c.scale);
+    EXPECT_EQ(box.left, c.left);
+    EXPECT_EQ(box.top, c.top);
+    // Across: the desktop column of each device column's first and last desktop pixel, and
+    // the bars just outside.
+    for (int x = 0; x < c.areaWidth; ++x) {
+      ASSERT_EQ(box.AreaX(c.left + x * c.scale), x);
+      ASSERT_EQ(box.AreaX(c.left + x * c.scale + c.scale - 1), x);
+    }
+    for (int y = 0; y < c.areaHeight; ++y) {
+      ASSERT_EQ(box.AreaY(c.top + y * c.scale), y);
+      ASSERT_EQ(box.AreaY(c.top + y * c.scale + c.scale - 1), y);
+    }
+    EXPECT_EQ(box.AreaX(c.left - 1), -1);
+    EXPECT_EQ(box.AreaX(c.left + c.areaWidth * c.scale), c.areaWidth);
+    EXPECT_EQ(box.AreaY(c.top - 1), -1);
+    EXPECT_EQ(box.AreaY(c.top + c.areaHeight * c.scale), c.areaHeight);
+    // The picture fits the desktop and is centred to the pixel.
+    EXPECT_LE(c.areaWidth * c.scale, c.outerWidth);
+    EXPECT_LE(c.areaHeight * c.scale, c.outerHeight);
+    EXPECT_LE(std::abs(c.outerWidth - 2 * c.left - c.areaWidth * c.scale), 1);
+  }
 }
 
 // SDL's offscreen driver, asked for by name, unless the run names another.
@@ -124,6 +167,58 @@ TEST_F(SdlBackendTest, TheLeftButtonIsTheStylusInDevicePixelsMovingOnlyWhileHeld
   for (const InputEvent& input : Poll()) got.emplace_back(input.kind, input.x, input.y);
   EXPECT_EQ(got, (std::vector<std::tuple<Kind, int, int>>{
                      {Kind::StylusDown, 10, 20}, {Kind::StylusMove, 239, 0}, {Kind::StylusUp, 239, 0}}));
+}
+
+TEST_F(SdlBackendTest, OnADesktopSizedWindowTheStylusLandsOnTheDevicePixelUnderTheMouse) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    SDL_SetWindowSize(backend_.Window(), width, height);
+    Poll();
+    Letterbox box = FitArea(width, height, 240, 320);
+    Mouse(SDL_MOUSEBUTTONDOWN, box.left - 1, box.top);  // in the bar: not on the screen
+    Mouse(SDL_MOUSEBUTTONDOWN, box.left, box.top);
+    Mouse(SDL_MOUSEMOTION, box.left + 239 * box.scale + box.scale - 1, box.top + 319 * box.scale);
+    Mouse(SDL_MOUSEBUTTONUP, box.left + 120 * box.scale + 1, box.top + 160 * box.scale + box.scale - 1);
+    std::vector<std::tuple<Kind, int, int>> got;
+    for (const InputEvent& input : Poll()) got.emplace_back(input.kind, input.x, input.y);
+    EXPECT_EQ(got, (std::vector<std::tuple<Kind, int, int>>{
+                       {Kind::StylusDown, 0, 0}, {Kind::StylusMove, 239, 319}, {Kind::StylusUp, 120, 160}}))
+        << width << "x" << height;
+  }
+}
+
+TEST_F(SdlBackendTest, AltEnterAndF11SwitchFullScreenAndNeverReachTheGame) {
+  Poll();
+  std::vector<std::pair<Kind, std::uint32_t>> keys;
+  auto pollKeys = [&] {
+    for (const InputEvent& input : Poll()) {
+      if (input.kind == Kind::KeyDown || input.kind == Kind::KeyUp) keys.emplace_back(input.kind, input.key);
+    }
+  };
+  ASSERT_FALSE(backend_.Fullscreen());
+  Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT);
+  pollKeys();
+  EXPECT_TRUE(backend_.Fullscreen());
+  EXPECT_NE(SDL_GetWindowFlags(backend_.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  Key(SDL_KEYUP, SDLK_RETURN);     // Alt let go first: the release is still not the game's
+  Key(SDL_KEYDOWN, SDLK_F11);
+  Key(SDL_KEYDOWN, SDLK_F11, 1);   // its repeat switches nothing
+  Key(SDL_KEYUP, SDLK_F11);
+  pollKeys();
+  EXPECT_FALSE(backend_.Fullscreen());
+  EXPECT_EQ(SDL_GetWindowFlags(backend_.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  Key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT);
+  Key(SDL_KEYUP, SDLK_KP_ENTER, 0, KMOD_RALT);
+  Key(SDL_KEYDOWN, SDLK_RETURN);   // a plain Enter is the game's
+  Key(SDL_KEYUP, SDLK_RETURN);
+  pollKeys();
+  EXPECT_TRUE(backend_.Fullscreen());
+  EXPECT_EQ(keys, (std::vector<std::pair<Kind, std::uint32_t>>{{Kind::KeyDown, VK_RETURN}, {Kind::KeyUp, VK_RETURN}}));
+}
+
+TEST(SdlBackendStart, FullScreenCanBeWhereTheGameStarts) {
+  SdlBackend backend("test", true);
+  EXPECT_TRUE(backend.Fullscreen());
+  EXPECT_NE(SDL_GetWindowFlags(backend.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
 }
 
 TEST_F(SdlBackendTest, AMessageBoxThatCannotBeShownTakesItsFirstButtonAndWakesTheWait) {

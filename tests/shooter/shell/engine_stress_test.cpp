@@ -27,9 +27,11 @@ using testing::WaveImage;
 TEST(SoundEngineStress, CreatePlayStopDeleteWhileTheDriverMixes) {
   RealTimeDevice handheld(OutputFormat{11025, 1});
   std::atomic<bool> pulling{true};
+  std::atomic<int> pulls{0};
   std::thread output([&] {
     while (pulling) {
       handheld.Pull(256);
+      ++pulls;
       std::this_thread::yield();
     }
   });
@@ -49,12 +51,16 @@ TEST(SoundEngineStress, CreatePlayStopDeleteWhileTheDriverMixes) {
     gSoundEngine = std::make_unique<SoundEngine>(module);
     BindEffectSamples();
     ASSERT_EQ(gSoundEngine->Start(), 1);
+    const int pullsAtStart = pulls;
     for (int step = 0; step < 25; ++step) {
       gSoundEngine->PlayEffect(step % 8);
       if (step % 5 == 0) gSoundEngine->StopEffect((step + 3) % 8);
       gSoundEngine->SetMasterVolume(60 - 6 * (step % 11));
       if (round % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // However little time a loaded machine gives the output thread, let it play on past
+    // the first two buffers before the stop.
+    while (pulls - pullsAtStart < 16) std::this_thread::yield();
     // After the stop no callback runs, so the sequencer can be read here.
     gSoundEngine->Stop();
     ticksMixed += gSoundEngine->sequencer().playedRow;
