@@ -6,6 +6,7 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
@@ -27,6 +28,7 @@ std::span<const StageModule> AllStageModules() {
       SlidingTargetsStage::kModule,
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
+      JumpingFishStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

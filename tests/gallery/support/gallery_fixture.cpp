@@ -13,6 +13,7 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
@@ -60,6 +61,7 @@ void ResetGallery() {
   CrossTargetsStage::flightCounter = 0;
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
+  JumpingFishStage::fish = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
