@@ -13,6 +13,7 @@ toolkit::RgbaImage AboutPicture();       // 145, 240 x 305
 toolkit::RgbaImage GameOverPicture();    // 146
 toolkit::RgbaImage AllClearedPicture();  // 154
 toolkit::RgbaImage WorldSevenSheet();  // 141
+toolkit::RgbaImage WorldEightSheet();  // 142
 toolkit::RgbaImage WorldNineSheet();  // 143
 toolkit::RgbaImage WorldTenSheet();  // 144
 toolkit::RgbaImage WindowIcon();     // 148, 16 x 16

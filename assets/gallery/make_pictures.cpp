@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "game_over.gif", SheetGif(GameOverPicture()));
     toolkit::WriteFileIfChanged(out / "all_cleared.gif", SheetGif(AllClearedPicture()));
     toolkit::WriteFileIfChanged(out / "world_seven_sheet.gif", SheetGif(WorldSevenSheet()));
+    toolkit::WriteFileIfChanged(out / "world_eight_sheet.gif", SheetGif(WorldEightSheet()));
     toolkit::WriteFileIfChanged(out / "world_nine_sheet.gif", SheetGif(WorldNineSheet()));
     toolkit::WriteFileIfChanged(out / "world_ten_sheet.gif", SheetGif(WorldTenSheet()));
     toolkit::WriteFileIfChanged(out / "window_icon.bmp", KeyedDib(WindowIcon()));

@@ -10,6 +10,7 @@
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
+#include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 
 namespace tumbalo {
@@ -27,6 +28,7 @@ std::span<const StageModule> AllStageModules() {
       BullseyeTargetsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
+      SmallFishStage::kModule,
       CometShotStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,

@@ -112,7 +112,7 @@ Words LastBossScript() {
 // along the hull, and launches missile waves from its bays.
 Words CapitalShipScript() {
   EnemyWriter w;
-  w.Velocity(0, -4, 0, -30).Halt(100).ShotSpeed(100, 90);
+  w.Velocity(0, -4, 0, -40).Halt(100).ShotSpeed(100, 90);
   // Broadside along the hull.
   for (std::int32_t deck = 0; deck < 5; ++deck) {
     w.Muzzle(110 + 8 * deck, -400 + 200 * deck, 60, 0).Spread(110 + 8 * deck, kAimed, 3, 16);

@@ -65,6 +65,13 @@ std::vector<std::string> CheckStageScript(const Words& words) {
         if (!IsEnemyKind(kind) || kind == kSheetlessBossKind) {
           faults.push_back(At(record) + "kind " + std::to_string(kind) + " is not one a stage may spawn");
         }
+        // A circling enemy steers with a pull toward the view's centre; mirrored, the pull
+        // becomes a push and it flies off ever faster.
+        const KindEntry* entry = FindKind(kind);
+        if (entry != nullptr && entry->kindClass == KindClass::kCirclingEnemy &&
+            (record.arguments[4] != 0 || record.arguments[5] != 0)) {
+          faults.push_back(At(record) + "a circling enemy may not be mirrored");
+        }
         if (lastSpawn != nullptr && IsStageBoss(lastSpawn->arguments[0])) {
           faults.push_back(At(record) + "a spawn after the stage boss");
         }

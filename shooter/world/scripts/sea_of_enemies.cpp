@@ -21,7 +21,7 @@ Words SeaOfEnemies() {
   s.File(600, 30039, 3, 140, 120, 7000, kPlain, {-90, 0, 0}, 20);
   s.Pincer(680, 30022, 3, -300, -20, 6000, {}, 15);
   s.Spawn(750, 30035, 220, 20, 6000, kMirrorX);
-  s.File(820, 30026, 6, 420, -300, 6000, kMirrorX);
+  s.File(820, 30026, 6, 420, -300, 6000);
   // The mid-stage guard with fighters around it.
   s.Spawn(920, 30040, 45, -80, 7000);
   s.File(1010, 30021, 4, -300, -60, 5600);
@@ -38,7 +38,7 @@ Words SeaOfEnemies() {
   s.File(1780, 30021, 3, MirroredX(30021, -420), 40, 6000, kMirrorX);
   s.Spawn(1860, 30038, -40, -30, 8000);
   s.File(1920, 30026, 6, -480, -340, 6000);
-  s.File(1940, 30026, 6, 420, -300, 6000, kMirrorX);
+  s.File(1940, 30026, 6, 420, -300, 6000);
   s.Pincer(2020, 30024, 3, -140, -40, 6000);
   // Supplies before the boss: repair and a bomb.
   s.Spawn(2120, 30035, -40, -20, 6000);

@@ -17,6 +17,7 @@
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
+#include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
@@ -61,6 +62,7 @@ void ResetGallery() {
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
+  SmallFishStage::fish = {};
   CometShotStage::comet = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;

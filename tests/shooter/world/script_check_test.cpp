@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 200000, 7, 30043, 0, 0, 0, 0, 0, 0, 1, 200000, 7, 30043, 0, 0, 0, 0, 0, 0, -1, 0, 0},
                   0,
                   "after the stage boss"},
+        FaultCase{"MirroredCircler", {0, 200000, 7, 30026, 0, 0, 0, 1, 0, 0, -1, 0, 0}, 0, "may not be mirrored"},
         FaultCase{"StageOpcode", {0, 200005, 0, -1, 0, 0}, 0, "unknown opcode"},
         FaultCase{"EnemyOpcode", Ok({0, 100009, 0}), 30043, "unknown opcode 100009"},
         FaultCase{"ArgumentCount", Ok({0, 100000, 2, 1, 2}), 30043, "takes 3 arguments"},

@@ -131,6 +131,54 @@ TEST(EnemyRunner, ItRunsTheRecordsDueAtItsAgeInOrderAndOnlyWhileActive) {
   EXPECT_EQ(enemy.commands.size(), 3u);
 }
 
+// A loop through the runner with the enemy's own commands: count 1 runs its stretch
+// twice, the age goes back with each jump, and the record jumped to runs in the same tick.
+TEST(EnemyRunner, ALoopRunsItsStretchCountPlusOneTimesWithTheAgeGoingBack) {
+  const std::int32_t script[] = {2, 100008, 1, 50,       // shot speed: counts the runs
+                                 4, 100006, 2, 2, 1,     // back to 2, once
+                                 5, 100000, 3, 1, 2, 3,  // after the loop
+                                 -1, 0, 0};
+  ScriptedEnemy enemy;
+  enemy.scriptRecords = script;
+  enemy.state = kActive;
+  std::vector<std::int32_t> speedSetAt;
+  for (int tick = 0; tick < 12; ++tick) {
+    enemy.shotSpeed() = 0;
+    RunEnemyScript(enemy);
+    if (enemy.shotSpeed() == 50) speedSetAt.push_back(tick);
+    ++enemy.age;
+  }
+  // Ages 2, 3, 4 -> 2 (runs again at once), 3, 4 -> on; then 5 sets the velocity.
+  EXPECT_THAT(speedSetAt, ElementsAre(2, 4));
+  EXPECT_EQ(enemy.loopActive, 0);
+  EXPECT_EQ(enemy.vz, 3);
+  EXPECT_EQ(enemy.age, 12 - 2);
+}
+
+TEST(EnemyRunner, MirroringAppliesWhenAVelocityIsSetNotLater) {
+  const std::int32_t script[] = {0, 100000, 3, 8, 5, -60, 1, 100000, 3, 8, 5, -60, -1, 0, 0};
+  ScriptedEnemy enemy;
+  enemy.scriptRecords = script;
+  enemy.state = kActive;
+  RunEnemyScript(enemy);
+  enemy.mirrorX = 1;  // placed mirrored after its first command
+  EXPECT_EQ(enemy.vx, 8);
+  enemy.age = 1;
+  RunEnemyScript(enemy);
+  EXPECT_EQ(std::vector<std::int32_t>({enemy.vx, enemy.vy, enemy.vz}), std::vector<std::int32_t>({-8, 5, -60}));
+}
+
+TEST_F(StageRunnerTest, AnEnemySpawnedOnATickRunsItsFirstRecordsOnThatTick) {
+  const std::int32_t script[] = {0, 200000, 7, 30021, 0, 0, 5000, 1, 0, 0, -1, 0, 0};
+  Start(script);
+  RunStageScript();
+  RunEnemyScripts();
+  const std::vector<GameObject*> enemies = Enemies();
+  ASSERT_EQ(enemies.size(), 1u);
+  // The small fighter drifts sideways (mirrored here) while it approaches.
+  EXPECT_EQ(std::vector<std::int32_t>({enemies[0]->vx, enemies[0]->vz}), std::vector<std::int32_t>({-8, -60}));
+}
+
 TEST(EnemyRunner, AListThatSpinsInOneTickIsCutOff) {
   const std::int32_t script[] = {0, 100009, 1, 7, -1, 0, 0};
   Recorder enemy;
