@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     toolkit::HardenAlpha(common);
     toolkit::WriteFileIfChanged(out / "common_sheet.gif", SheetGif(common));
     toolkit::WriteFileIfChanged(out / "world_one_sheet.gif", SheetGif(WorldOneSheet()));
+    toolkit::WriteFileIfChanged(out / "world_two_sheet.gif", SheetGif(WorldTwoSheet()));
     toolkit::WriteFileIfChanged(out / "high_score_sheet.gif", SheetGif(HighScoreSheet()));
     toolkit::WriteFileIfChanged(out / "about.gif", SheetGif(AboutPicture()));
     toolkit::WriteFileIfChanged(out / "game_over.gif", SheetGif(GameOverPicture()));

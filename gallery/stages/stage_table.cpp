@@ -6,9 +6,11 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -26,9 +28,11 @@ std::span<const StageModule> AllStageModules() {
       SlidingTargetsStage::kModule,
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
+      JumpingFishStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,
+      OctopusStage::kModule,
       CometShotStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,

@@ -13,9 +13,11 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -59,10 +61,12 @@ void ResetGallery() {
   CrossTargetsStage::flightCounter = 0;
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
+  JumpingFishStage::fish = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
   SmallFishStage::fish = {};
+  OctopusStage::creatures = {};
   CometShotStage::comet = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;

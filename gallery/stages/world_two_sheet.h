@@ -1,0 +1,45 @@
+// Where the pictures of world 2's sheet (picture 135, 240 x 701) lie: sky over the sea
+// in the top-left 240 x 295, the sea's wave strip and the stages' sprites below it. The
+// stages and the asset generator both read this table.
+#pragma once
+
+#include "gallery/shell/common_sheet.h"
+
+namespace tumbalo::world_two_sheet {
+
+inline constexpr int kWidth = 240;
+inline constexpr int kHeight = 701;
+
+// The wave strip, three frames stacked from y 295, 55 px apart. Only its top five rows
+// may hold transparent pixels: the strip is drawn over the old one with only that band
+// restored first.
+inline constexpr int kWaveY = 295;
+inline constexpr int kWaveW = 240;
+inline constexpr int kWaveH = 55;
+inline constexpr int kWaveFrames = 3;
+inline constexpr int kWaveTop = 240;  // where the strip stands on the screen
+inline constexpr int kWaveClearRows = 5;
+
+// Bursts of a struck object, 45 x 45: with the 50 points (two frames from x 0) and
+// without (two frames from x 90).
+inline constexpr int kBurstSize = 45;
+inline constexpr int kBurstY = 494;
+inline constexpr int kBurstScoreX = 0;
+inline constexpr int kBurstNoScoreX = 90;
+
+// The splash where a fish enters or falls into the sea: three frames from x 0, 50 px apart.
+inline constexpr SheetRect kSplash{0, 539, 50, 27};
+inline constexpr int kSplashFrames = 3;
+
+// Stage 11's fish: five leaping frames each (facing left, nose-up to nose-down) and the
+// picture of the struck fish falling.
+struct FishPictures {
+  SheetRect leap;  // frame 0; frame k at x + k * w
+  SheetRect falling;
+};
+inline constexpr FishPictures kGreenFishPictures{{0, 625, 31, 31}, {150, 539, 31, 31}};
+inline constexpr FishPictures kBlueFishPictures{{0, 566, 25, 25}, {125, 566, 25, 25}};
+inline constexpr FishPictures kPufferPictures{{0, 591, 34, 34}, {202, 460, 34, 34}};
+inline constexpr int kLeapFrames = 5;
+
+}  // namespace tumbalo::world_two_sheet
