@@ -15,6 +15,7 @@
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
+#include "gallery/stages/ufo_formation_stage.h"
 
 namespace tumbalo {
 
@@ -36,6 +37,7 @@ std::span<const StageModule> AllStageModules() {
       OctopusStage::kModule,
       AsteroidsStage::kModule,
       CometShotStage::kModule,
+      UfoFormationStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,
   };
