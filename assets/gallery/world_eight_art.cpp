@@ -1,7 +1,8 @@
 // World 8's sheet (picture 142): a sunny lagoon seen from under the water, with light
 // rays, bubbles, weed and a sandy bed; the small blue target fish, the big orange fish and
 // the spiky puffer (two swimming frames and a red struck frame each, all facing left);
-// the burst of bubbles a struck small fish leaves, and its "50".
+// the pink octopus and the lilac jellyfish of stage 72; the burst of bubbles a struck
+// target leaves, and its "50".
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -107,6 +108,45 @@ RgbaImage Burst(int frame) {
   return canvas.ToImage();
 }
 
+// The octopus: frames 0 to 3 climb with the arms drawn in tighter each time, frame 4
+// sinks with them spread. Its head fills the upper 23 rows, where it can be struck.
+RgbaImage OctopusPicture(int frame) {
+  Canvas canvas(kOctopus.w, kOctopus.h);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const Rgb body{220, 70, 150};
+  const double spread = frame == 4 ? 3.5 : 1.0 + 0.5 * (frame % 2);
+  for (int arm = 0; arm < 4; ++arm) {
+    const double ax = 4.5 + 4 * arm;
+    canvas.DrawLine({ax, 16}, {ax + (arm - 1.5) * spread, 29}, Stroke{Paint(body), 2.2});
+  }
+  canvas.FillEllipse(10.5, 10, 9.5, 9.5, Paint(kInk));
+  canvas.FillEllipse(10.5, 10, 8.5, 8.5, Paint(body));
+  canvas.FillEllipse(8, 6, 3, 2, Paint(Rgb{255, 170, 210}));
+  canvas.FillEllipse(7, 12, 2, 2, Paint(kCream));
+  canvas.FillEllipse(14, 12, 2, 2, Paint(kCream));
+  canvas.FillRect(7, 12, 1, 1, Paint(kInk));
+  canvas.FillRect(14, 12, 1, 1, Paint(kInk));
+  return canvas.ToImage();
+}
+
+// The jellyfish: a pale bell (16 rows from kBellTop) pulsing over trailing strands.
+RgbaImage JellyfishPicture(int frame, bool struck) {
+  constexpr int kBellTop[5] = {4, 3, 0, 0, 5};
+  Canvas canvas(kJellyfish.w, kJellyfish.h);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const double top = kBellTop[frame];
+  const Rgb bell = struck ? Rgb{255, 90, 90} : Rgb{170, 140, 255};
+  for (int i = 0; i < 4; ++i) {
+    const double sx = 6 + 4.5 * i;
+    canvas.DrawLine({sx, top + 12}, {sx + ((frame + i) % 2 == 0 ? 1.5 : -1.5), 27}, Stroke{Paint(bell), 1.2});
+  }
+  canvas.FillEllipse(12.5, top + 9, 12, 8.5, Paint(kInk));
+  canvas.FillEllipse(12.5, top + 9, 11, 7.5, Paint(bell));
+  canvas.FillRect(1, top + 12, 23, 4, Paint(bell));
+  canvas.FillEllipse(9, top + 5, 4, 2.5, Paint(struck ? Rgb{255, 200, 200} : Rgb{230, 220, 255}));
+  return canvas.ToImage();
+}
+
 }  // namespace
 
 RgbaImage WorldEightSheet() {
@@ -128,6 +168,11 @@ RgbaImage WorldEightSheet() {
         kBigFishFrame2X, kBigFish.y);
   Paste(sheet, FishPicture(kBigFish.w, kBigFish.h, orange, Rgb{255, 230, 180}, Rgb{220, 90, 30}, 0, true),
         kBigFishStruckX, kBigFish.y);
+  for (int frame = 0; frame < 5; ++frame) {
+    Paste(sheet, OctopusPicture(frame), kOctopus.x + kOctopus.w * frame, kOctopus.y);
+    Paste(sheet, JellyfishPicture(frame, false), kJellyfish.x + kJellyfish.w * frame, kJellyfish.y);
+    Paste(sheet, JellyfishPicture(frame, true), kJellyfish.x + kJellyfish.w * frame, kJellyfishStruckY);
+  }
   const std::vector<std::string_view> five{"#####", "#....", "####.", "....#", "#...#", ".###."};
   const std::vector<std::string_view> zero{".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
   DrawOutlinedGlyph(sheet, five, kPoints50.x + 1, kPoints50.y, kGold, kDeepRed);

@@ -11,6 +11,7 @@
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -33,6 +34,7 @@ std::span<const StageModule> AllStageModules() {
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,
+      OctopusStage::kModule,
       CometShotStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,

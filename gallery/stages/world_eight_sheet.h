@@ -1,7 +1,6 @@
 // Where the pictures of world 8's sheet (picture 142, 240 x 387) lie: the underwater
-// backdrop in the top-left 240 x 295 and the sprites below it. So far the fish of stage
-// 71 and the burst; the octopus and jellyfish of stage 72 take the strip at (0, 295)
-// when that stage arrives. The stages and the asset generator both read this table.
+// backdrop in the top-left 240 x 295 and the sprites of stages 71 and 72 below it. The
+// stages and the asset generator both read this table.
 #pragma once
 
 #include "gallery/shell/common_sheet.h"
@@ -24,5 +23,11 @@ inline constexpr int kBurstX = 0;  // frame f (0 to 3) at (26 f, 325), 26 x 26
 inline constexpr int kBurstY = 325;
 inline constexpr int kBurstSize = 26;
 inline constexpr SheetRect kPoints50{224, 351, 16, 8};
+
+// The octopus: rising frames 0 to 3 and the sinking frame 4 at (21 n, 295), 21 x 30.
+inline constexpr SheetRect kOctopus{0, 295, 21, 30};
+// The jellyfish: frames 0 to 4 at (105 + 25 n, 295), struck frames 28 px lower.
+inline constexpr SheetRect kJellyfish{105, 295, 25, 28};
+inline constexpr int kJellyfishStruckY = 323;
 
 }  // namespace tumbalo::world_eight_sheet

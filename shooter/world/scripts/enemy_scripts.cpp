@@ -63,13 +63,13 @@ Words DroneScript() {
 }
 
 // Saucers: the circling kind steers itself and only fires; the other drifts straight in.
+// They come six at a time, so each fires only twice.
 Words SaucerScript() {
   return EnemyWriter{}
       .Velocity(0, 0, 0, -50)
       .Animate(0, kCycle, 0, 1)
-      .Aim(30)
-      .Aim(60, kAimedFast)
-      .Loop(90, 30, 3)
+      .Aim(40)
+      .Aim(90, kAimedFast)
       .Finish();
 }
 
@@ -98,13 +98,12 @@ Words GunshipScript() {
       .Finish();
 }
 
-// Circles the view centre and fires now and then.
+// Circles the view centre and fires twice on its way past: files of them are many.
 Words CirclerScript() {
   return EnemyWriter{}
       .Animate(0, kCycle, 0, 1)
-      .Aim(40)
-      .Aim(80, kAimedFast)
-      .Loop(120, 40, 4)
+      .Aim(50)
+      .Aim(110, kAimedFast)
       .Finish();
 }
 

@@ -18,6 +18,7 @@
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
+#include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -67,6 +68,7 @@ void ResetGallery() {
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
   SmallFishStage::fish = {};
+  OctopusStage::creatures = {};
   CometShotStage::comet = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;
