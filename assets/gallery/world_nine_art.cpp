@@ -1,5 +1,6 @@
 // World 9's sheet (picture 143): a starry night sky over a dark fairground skyline, the
-// comet with its two flickering tails, and the six-frame explosion strip.
+// asteroid at its eighteen sizes with its burst, the comet with its two flickering tails,
+// and the six-frame explosion strip.
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -97,6 +98,55 @@ RgbaImage Explosion(int frame) {
   return canvas.ToImage();
 }
 
+// The asteroid at one of its sizes: a lumpy grey-brown rock with craters and a lit edge;
+// the last two sizes glow red, close enough to hit.
+RgbaImage Asteroid(int size) {
+  const tumbalo::SheetRect& r = kAsteroidSizes[static_cast<std::size_t>(size)];
+  Canvas canvas(r.w, r.h);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const bool danger = size >= 16;
+  const Rgb rock = danger ? Rgb{200, 70, 50} : Rgb{150, 130, 110};
+  const Rgb light = danger ? Rgb{255, 150, 90} : Rgb{210, 195, 170};
+  const Rgb dark = danger ? Rgb{120, 30, 30} : Rgb{90, 76, 70};
+  const double cx = r.w / 2.0;
+  const double cy = r.h / 2.0;
+  std::vector<Point> outline;
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * std::numbers::pi / 6;
+    const double bump = 1.0 - 0.12 * ((i * 7) % 3) / 2.0;
+    outline.push_back({cx + (cx - 0.5) * bump * std::cos(a), cy + (cy - 0.5) * bump * std::sin(a)});
+  }
+  canvas.FillPolygon(outline, Paint(dark));
+  canvas.FillEllipse(cx - r.w * 0.06, cy - r.h * 0.06, cx * 0.82, cy * 0.82, Paint(rock));
+  canvas.FillEllipse(cx - r.w * 0.18, cy - r.h * 0.2, cx * 0.35, cy * 0.3, Paint(light));
+  canvas.FillEllipse(cx + r.w * 0.15, cy + r.h * 0.12, r.w * 0.12, r.h * 0.1, Paint(dark));
+  if (r.w > 15) canvas.FillEllipse(cx - r.w * 0.15, cy + r.h * 0.2, r.w * 0.08, r.h * 0.07, Paint(dark));
+  return canvas.ToImage();
+}
+
+RgbaImage RockBurst(int frame) {
+  Canvas canvas(kRockBurstSize, kRockBurstSize);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const double c = 21.5;
+  const double reach = 6 + 3.5 * frame;
+  if (frame < 3) {
+    std::vector<Point> star;
+    for (int i = 0; i < 18; ++i) {
+      const double r = i % 2 == 0 ? reach + 5 : reach * 0.5;
+      const double a = i * std::numbers::pi / 9 + 0.2 * frame;
+      star.push_back({c + r * std::cos(a), c + r * std::sin(a)});
+    }
+    canvas.FillPolygon(star, Paint(frame == 0 ? kCream : frame == 1 ? kGold : kOrange));
+  }
+  for (int i = 0; i < 9; ++i) {
+    const double a = i * 2 * std::numbers::pi / 9 + 0.5;
+    const double size = 3.5 - 0.5 * frame;
+    canvas.FillEllipse(c + (reach + 3) * std::cos(a), c + (reach + 3) * std::sin(a), size, size * 0.8,
+                       Paint(i % 2 == 0 ? Rgb{150, 130, 110} : Rgb{210, 195, 170}));
+  }
+  return canvas.ToImage();
+}
+
 }  // namespace
 
 RgbaImage WorldNineSheet() {
@@ -105,6 +155,11 @@ RgbaImage WorldNineSheet() {
   Paste(sheet, Comet(0), kComet.x, kComet.y);
   Paste(sheet, Comet(1), kCometFrame2X, kComet.y);
   for (int frame = 0; frame < 6; ++frame) Paste(sheet, Explosion(frame), kExplosionW * frame, kExplosionY);
+  for (int size = 0; size < 18; ++size) {
+    const tumbalo::SheetRect& r = kAsteroidSizes[static_cast<std::size_t>(size)];
+    Paste(sheet, Asteroid(size), r.x, r.y);
+  }
+  for (int frame = 0; frame < 5; ++frame) Paste(sheet, RockBurst(frame), kRockBurstSize * frame, kRockBurstY);
   toolkit::HardenAlpha(sheet);
   return sheet;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
@@ -35,6 +36,7 @@ std::span<const StageModule> AllStageModules() {
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,
       OctopusStage::kModule,
+      AsteroidsStage::kModule,
       CometShotStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,

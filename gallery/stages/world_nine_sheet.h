@@ -1,9 +1,11 @@
 // Where the pictures of world 9's sheet (picture 143, 240 x 459) lie: the night sky in
-// the top-left 240 x 295 and the sprites below it. So far the comet of stage 82 and the
-// explosion strip; the asteroids and UFOs of stages 81 and 83 take their own places
-// below the sky when those stages arrive. The stages and the asset generator both read
+// the top-left 240 x 295 and the sprites below it: the asteroids of stage 81, the comet
+// of stage 82 and the explosion strips; the UFOs of stage 83 take their own place below
+// the sky when that stage arrives. The stages and the asset generator both read
 // this table.
 #pragma once
+
+#include <array>
 
 #include "gallery/shell/common_sheet.h"
 
@@ -20,5 +22,16 @@ inline constexpr int kCometFrame2X = 148;
 inline constexpr int kExplosionY = 386;
 inline constexpr int kExplosionW = 32;
 inline constexpr int kExplosionH = 30;
+
+// One asteroid at its 18 sizes as it comes closer; the last two reddish.
+inline constexpr std::array<SheetRect, 18> kAsteroidSizes{{
+    {0, 295, 10, 10},   {10, 295, 12, 11},  {22, 295, 13, 13},  {35, 295, 16, 16},  {51, 295, 18, 17},
+    {69, 295, 20, 18},  {89, 295, 21, 21},  {110, 295, 23, 22}, {133, 295, 25, 26}, {158, 295, 24, 26},
+    {182, 295, 27, 27}, {209, 295, 29, 29}, {0, 321, 30, 31},   {30, 321, 33, 32},  {63, 321, 35, 33},
+    {98, 321, 38, 36},  {136, 325, 40, 38}, {176, 325, 42, 40},
+}};
+// The asteroid's explosion: five frames at (43 n, 416), 43 x 43.
+inline constexpr int kRockBurstY = 416;
+inline constexpr int kRockBurstSize = 43;
 
 }  // namespace tumbalo::world_nine_sheet

@@ -9,6 +9,7 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
@@ -69,6 +70,7 @@ void ResetGallery() {
   CountdownFacesStage::faces = {};
   SmallFishStage::fish = {};
   OctopusStage::creatures = {};
+  AsteroidsStage::asteroids = {};
   CometShotStage::comet = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;
