@@ -88,6 +88,10 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   SDL_SetWindowMinimumSize(window_, areaWidth_, areaHeight_);
   wakeEvent_ = SDL_RegisterEvents(1);
   if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = SDL_USEREVENT;
+  // Controllers are welcome but not needed: without SDL's part for them the keyboard stays.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "handheld: game controllers are not available: %s\n", SDL_GetError());
+  }
   // The handheld's input panel starts hidden; the game turns typing on when it shows it.
   SDL_StopTextInput();
   // Full screen from a window of the usual size, so that leaving it finds that window.
@@ -100,6 +104,7 @@ SdlBackend::~SdlBackend() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  pad_.CloseAll();
   SDL_Quit();
 }
 
@@ -192,6 +197,7 @@ void SdlBackend::StylusEvent(Kind kind, int windowX, int windowY, std::vector<In
 }
 
 void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (pad_.Translate(event, out)) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) StylusEvent(Kind::StylusDown, event.button.x, event.button.y, out);

@@ -3,7 +3,8 @@
 // larger), the left mouse button as the stylus, desktop keys as the handheld's keys
 // (sdl/key_map.cpp), focus and the close button, and message boxes. Alt+Enter and F11
 // switch between the window and the desktop's full screen (the same whole-number scale,
-// centred on black); the game never sees them as keys.
+// centred on black); the game never sees them as keys. Game controllers are the pad and
+// buttons too (sdl/pad_input.h).
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
@@ -27,6 +28,7 @@
 
 #include "core/backend.h"
 #include "core/screen_geometry.h"
+#include "sdl/pad_input.h"
 
 namespace handheld {
 
@@ -87,6 +89,7 @@ class SdlBackend : public Backend {
   std::condition_variable wakeSignal_;
   bool woken_ = false;
 
+  PadInput pad_;
   bool fullscreen_ = false;
   std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
 

@@ -9,6 +9,7 @@
 
 #include "handheld/window.h"
 #include "sdl/letterbox.h"
+#include "sdl/pad_input.h"
 #include "support/scoped_env.h"
 
 namespace handheld {
@@ -213,6 +214,70 @@ TEST_F(SdlBackendTest, AltEnterAndF11SwitchFullScreenAndNeverReachTheGame) {
   pollKeys();
   EXPECT_TRUE(backend_.Fullscreen());
   EXPECT_EQ(keys, (std::vector<std::pair<Kind, std::uint32_t>>{{Kind::KeyDown, VK_RETURN}, {Kind::KeyUp, VK_RETURN}}));
+}
+
+// Controllers' events as SDL sends them (no controller is plugged in under the tests).
+void PadButton(SDL_JoystickID which, int button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  event.cbutton.which = which;
+  event.cbutton.button = static_cast<Uint8>(button);
+  event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+void PadStick(SDL_JoystickID which, int axis, int value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.which = which;
+  event.caxis.axis = static_cast<Uint8>(axis);
+  event.caxis.value = static_cast<Sint16>(value);
+  SDL_PushEvent(&event);
+}
+
+TEST_F(SdlBackendTest, ControllerButtonsAreTheHandheldsButtonsAndTwoControllersActAsOne) {
+  Poll();
+  PadButton(0, SDL_CONTROLLER_BUTTON_A, true);  // south: B, the shooter's fire
+  PadButton(0, SDL_CONTROLLER_BUTTON_A, false);
+  PadButton(0, SDL_CONTROLLER_BUTTON_B, true);  // east: A, the bomb
+  PadButton(0, SDL_CONTROLLER_BUTTON_X, true);  // west: C
+  PadButton(0, SDL_CONTROLLER_BUTTON_START, true);
+  PadButton(0, SDL_CONTROLLER_BUTTON_Y, true);  // not on the handheld
+  PadButton(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);   // the other one holds it too
+  PadButton(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);  // still held by the other
+  PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  SDL_Event unplugged{};
+  unplugged.type = SDL_CONTROLLERDEVICEREMOVED;
+  unplugged.cdevice.which = 0;  // lets go of what it held
+  SDL_PushEvent(&unplugged);
+  std::vector<std::pair<Kind, std::uint32_t>> got;
+  for (const InputEvent& input : Poll()) got.emplace_back(input.kind, input.key);
+  EXPECT_EQ(got, (std::vector<std::pair<Kind, std::uint32_t>>{
+                     {Kind::KeyDown, VK_APP2}, {Kind::KeyUp, VK_APP2}, {Kind::KeyDown, VK_APP1},
+                     {Kind::KeyDown, VK_APP3}, {Kind::KeyDown, VK_APP4}, {Kind::KeyDown, VK_LEFT},
+                     {Kind::KeyUp, VK_LEFT}, {Kind::KeyUp, VK_APP1}, {Kind::KeyUp, VK_APP3},
+                     {Kind::KeyUp, VK_APP4}}));
+}
+
+TEST_F(SdlBackendTest, TheLeftStickPastItsDeadZoneIsTheDirectionPad) {
+  Poll();
+  const int dead = PadInput::kDeadZone;
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTX, dead);        // inside the dead zone: nothing
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTX, dead + 1);    // right
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTX, 32767);       // still right
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTX, -32768);      // swung across: right up, left down
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTY, -dead - 1);   // up as well: a diagonal
+  PadStick(0, SDL_CONTROLLER_AXIS_RIGHTX, 32767);      // the right stick is not the pad
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  PadStick(0, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  std::vector<std::pair<Kind, std::uint32_t>> got;
+  for (const InputEvent& input : Poll()) got.emplace_back(input.kind, input.key);
+  EXPECT_EQ(got, (std::vector<std::pair<Kind, std::uint32_t>>{{Kind::KeyDown, VK_RIGHT},
+                                                                {Kind::KeyUp, VK_RIGHT},
+                                                                {Kind::KeyDown, VK_LEFT},
+                                                                {Kind::KeyDown, VK_UP},
+                                                                {Kind::KeyUp, VK_LEFT},
+                                                                {Kind::KeyUp, VK_UP}}));
 }
 
 TEST(SdlBackendStart, FullScreenCanBeWhereTheGameStarts) {
