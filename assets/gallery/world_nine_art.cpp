@@ -1,8 +1,9 @@
 // World 9's sheet (picture 143): a starry night sky over a dark fairground skyline, the
 // asteroid at its eighteen sizes with its burst, the comet with its two flickering tails,
-// and the six-frame explosion strip.
+// the UFO (plain, marked and flashing) and the six-frame explosion strip.
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "art_kit.h"
@@ -147,6 +148,27 @@ RgbaImage RockBurst(int frame) {
   return canvas.ToImage();
 }
 
+// The UFO: a silver saucer under a glass dome; marked ones carry a red light on top, and
+// the flash frame is the saucer lit white.
+RgbaImage Ufo(int look) {
+  Canvas canvas(kUfo.w, kUfo.h);
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  const bool flash = look == 2;
+  canvas.FillEllipse(16, 13, 9, 8, Paint(kInk));
+  canvas.FillEllipse(16, 13, 8, 7, Paint(flash ? kCream : Rgb{150, 230, 200}));
+  canvas.FillEllipse(13, 10, 3, 2.5, Paint(kCream));
+  canvas.FillEllipse(16, 19, 15.5, 5.5, Paint(kInk));
+  canvas.FillEllipse(16, 19, 14.5, 4.5, Paint(flash ? kCream : Rgb{190, 196, 214}));
+  canvas.FillRect(3, 19, 26, 1, Paint(flash ? kGold : Rgb{120, 126, 150}));
+  for (int i = 0; i < 4; ++i) canvas.FillEllipse(7 + 6 * i, 21.5, 1.3, 1.3, Paint(flash ? kOrange : kGold));
+  if (look == 1) {
+    canvas.FillRect(15, 2, 2, 3, Paint(Rgb{200, 200, 210}));
+    canvas.FillEllipse(16, 2.5, 2.5, 2.5, Paint(kRed));
+    canvas.FillEllipse(15.5, 2, 1, 1, Paint(Rgb{255, 200, 200}));
+  }
+  return canvas.ToImage();
+}
+
 }  // namespace
 
 RgbaImage WorldNineSheet() {
@@ -160,6 +182,13 @@ RgbaImage WorldNineSheet() {
     Paste(sheet, Asteroid(size), r.x, r.y);
   }
   for (int frame = 0; frame < 5; ++frame) Paste(sheet, RockBurst(frame), kRockBurstSize * frame, kRockBurstY);
+  Paste(sheet, Ufo(0), kUfo.x, kUfo.y);
+  Paste(sheet, Ufo(1), kMarkedUfoX, kUfo.y);
+  Paste(sheet, Ufo(2), kUfoFlashX, kUfo.y);
+  const std::vector<std::string_view> five{"#####", "#....", "####.", "....#", "#...#", ".###."};
+  const std::vector<std::string_view> zero{".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
+  DrawOutlinedGlyph(sheet, five, kUfoPoints50.x + 1, kUfoPoints50.y, kGold, kDeepRed);
+  DrawOutlinedGlyph(sheet, zero, kUfoPoints50.x + 7, kUfoPoints50.y, kGold, kDeepRed);
   toolkit::HardenAlpha(sheet);
   return sheet;
 }

@@ -16,6 +16,7 @@
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
+#include "gallery/stages/ufo_formation_stage.h"
 
 namespace tumbalo {
 
@@ -38,6 +39,7 @@ std::span<const StageModule> AllStageModules() {
       OctopusStage::kModule,
       AsteroidsStage::kModule,
       CometShotStage::kModule,
+      UfoFormationStage::kModule,
       LaneTimingStage::kModule,
       MixedLaneTimingStage::kModule,
   };

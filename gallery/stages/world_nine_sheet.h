@@ -1,7 +1,6 @@
 // Where the pictures of world 9's sheet (picture 143, 240 x 459) lie: the night sky in
 // the top-left 240 x 295 and the sprites below it: the asteroids of stage 81, the comet
-// of stage 82 and the explosion strips; the UFOs of stage 83 take their own place below
-// the sky when that stage arrives. The stages and the asset generator both read
+// of stage 82, the UFOs of stage 83 and the explosion strips. The stages and the asset generator both read
 // this table.
 #pragma once
 
@@ -33,5 +32,11 @@ inline constexpr std::array<SheetRect, 18> kAsteroidSizes{{
 // The asteroid's explosion: five frames at (43 n, 416), 43 x 43.
 inline constexpr int kRockBurstY = 416;
 inline constexpr int kRockBurstSize = 43;
+
+// The UFO, 32 x 28: plain, marked with a red light, and its flash.
+inline constexpr SheetRect kUfo{0, 358, 32, 28};
+inline constexpr int kMarkedUfoX = 32;
+inline constexpr int kUfoFlashX = 64;
+inline constexpr SheetRect kUfoPoints50{218, 324, 16, 8};
 
 }  // namespace tumbalo::world_nine_sheet

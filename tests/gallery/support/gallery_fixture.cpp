@@ -23,6 +23,7 @@
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
+#include "gallery/stages/ufo_formation_stage.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
@@ -72,6 +73,7 @@ void ResetGallery() {
   OctopusStage::creatures = {};
   AsteroidsStage::asteroids = {};
   CometShotStage::comet = {};
+  UfoFormationStage::formations = {};
   LaneTimingStage::runners = {};
   LaneTimingStage::lastPressed = 0;
   MixedLaneTimingStage::runners = {};
