@@ -7,6 +7,7 @@
 #include "art_kit.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "gallery_pictures.h"
+#include "world_two_flier_art.h"
 #include "toolkit/draw/effects.h"
 
 namespace gallery_art {
@@ -243,6 +244,7 @@ RgbaImage WorldTwoSheet() {
   AddFishStrip(sheet, kBlueFishPictures, Rgb{60, 150, 255}, Rgb{200, 236, 255}, Rgb{255, 200, 60}, false);
   AddFishStrip(sheet, kPufferPictures, {}, {}, {}, true);
   AddFishStrip(sheet, kGreenFishPictures, Rgb{70, 200, 80}, Rgb{220, 250, 150}, Rgb{40, 140, 60}, false);
+  AddFliersOfWorldTwo(sheet);
   toolkit::HardenAlpha(sheet);
   return sheet;
 }

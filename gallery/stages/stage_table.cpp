@@ -8,6 +8,7 @@
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
@@ -31,6 +32,7 @@ std::span<const StageModule> AllStageModules() {
       CrossTargetsStage::kModule,
       BullseyeTargetsStage::kModule,
       JumpingFishStage::kModule,
+      SeagullsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

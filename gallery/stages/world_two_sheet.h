@@ -42,4 +42,11 @@ inline constexpr FishPictures kBlueFishPictures{{0, 566, 25, 25}, {125, 566, 25,
 inline constexpr FishPictures kPufferPictures{{0, 591, 34, 34}, {202, 460, 34, 34}};
 inline constexpr int kLeapFrames = 5;
 
+// Stage 12's fliers, facing left: three wing frames each (frame k at x + k * w) and the
+// struck body falling.
+inline constexpr SheetRect kGull{0, 460, 16, 32};
+inline constexpr SheetRect kGullFalling{48, 460, 32, 16};
+inline constexpr SheetRect kFlyingFish{96, 460, 24, 34};
+inline constexpr SheetRect kFlyingFishFalling{168, 460, 34, 24};
+
 }  // namespace tumbalo::world_two_sheet

@@ -15,6 +15,7 @@
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
@@ -64,6 +65,7 @@ void ResetGallery() {
   CrossTargetsStage::riseOffset = 0;
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
+  SeagullsStage::fliers = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
