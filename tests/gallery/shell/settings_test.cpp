@@ -20,7 +20,13 @@ constexpr const char* kSection = "[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]
 class SettingsTest : public GalleryTest {
  protected:
   SettingsTest() : GalleryTest(false) {}
-  void SeedRegistry(const std::string& text) { std::ofstream(dataDir() / "registry.txt", std::ios::binary) << text; }
+  // The settings key's section, then the given value lines.
+  void SeedRegistry(const char* values) {
+    std::ofstream(dataDir() / "registry.txt", std::ios::binary) << kSection << values;
+  }
+  void SeedRegistryBytes(const std::string& bytes) {
+    std::ofstream(dataDir() / "registry.txt", std::ios::binary) << bytes;
+  }
   std::string RegistryText() const {
     std::ifstream in(dataDir() / "registry.txt", std::ios::binary);
     std::stringstream text;
@@ -47,7 +53,7 @@ TEST_F(SettingsTest, AFirstStartWritesTheDefaults) {
 }
 
 TEST_F(SettingsTest, StoredValuesAreUsedAndSoundIsStoredInverted) {
-  SeedRegistry(std::string(kSection) + "\"Level\"=dword:00000003\n\"Sound\"=dword:00000001\n\"RPosition\"=dword:00000004\n");
+  SeedRegistry("\"Level\"=dword:00000003\n\"Sound\"=dword:00000001\n\"RPosition\"=dword:00000004\n");
   StartGame();
   ExpectInForce(3, 0, 4);
   EXPECT_EQ(gFront.optionSound, 1);
@@ -63,7 +69,7 @@ class SettingsRepairTest : public SettingsTest, public ::testing::WithParamInter
 
 TEST_P(SettingsRepairTest, EachBadValueTakesItsOwnDefaultAndTheRepairIsWrittenBack) {
   const RepairCase& c = GetParam();
-  SeedRegistry(std::string(kSection) + c.values);
+  SeedRegistry(c.values);
   StartGame();
   ExpectInForce(c.level, c.soundOn, c.corner);
   ExpectStored(c.storedLevel, c.storedSound, c.storedCorner);
@@ -85,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"\"Level\"=\"3\"\n\"Sound\"=hex:01\n\"RPosition\"=hex(4):01,00,00,00,00\n", 2, 1, 2, "2", "0", "2"}));
 
 TEST_F(SettingsTest, ADamagedRegistryFileStillStartsTheGameOnTheDefaults) {
-  SeedRegistry(std::string("\0\xFF[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo\n\"Level\"=dword:zz\n", 60));
+  SeedRegistryBytes(std::string("\0\xFF[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo\n\"Level\"=dword:zz\n", 60));
   StartGame();
   EXPECT_EQ(g.scene, SceneCode::Intro);
   ExpectInForce(2, 1, 2);

@@ -72,7 +72,7 @@ TEST_F(WindowTest, PanelTextTypesEachCharacterWithItsKeyAsAPersonWould) {
   EXPECT_EQ(got, expected);
 
   // A long text arrives whole and in order, one step at a time.
-  typed.text = std::u16string(50000, u'a');
+  typed.text.assign(50000, u'a');
   typed.text.back() = u'b';
   Feed(typed);
   received.clear();
