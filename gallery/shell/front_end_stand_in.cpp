@@ -1,12 +1,13 @@
 // A stand-in for the front-end scenes not built yet: the intro shows world 1's backdrop
-// for its 2.4 s, the options screen goes straight back to the title menu, and the stage
-// select starts the first stage still open that is built (the all-cleared screen when
-// none is left). These stand on world 1's sheet. The title menu, high scores, About, game
-// over and all cleared are the real scenes. This file goes when the other scenes arrive.
+// for its 2.4 s, and the stage select starts the first stage still open that is built
+// (the all-cleared screen when none is left). These stand on world 1's sheet. The title
+// menu, options, high scores, About, game over and all cleared are the real scenes. This file goes when the other scenes arrive.
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/high_score_sheet.h"
 #include "gallery/shell/high_scores_scene.h"
+#include "gallery/shell/options_scene.h"
+#include "gallery/shell/options_sheet.h"
 #include "gallery/shell/picture_screens.h"
 #include "gallery/shell/scene_dispatch.h"
 #include "gallery/shell/sheet_drawing.h"
@@ -47,7 +48,6 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
   if (message == WM_PAINT) {
     EraseFromScene(0, 0, 240, 295);
     if (g.scene == SceneCode::StageSelect) StartNextStage();
-    if (g.scene == SceneCode::Options) ChangeScene(SceneCode::TitleMenu);
   }
   return 0;
 }
@@ -58,6 +58,8 @@ SceneHandler FrontEndHandler(int scene) {
   switch (scene) {
     case SceneCode::TitleMenu:
       return TitleMenuScene::HandleMessage;
+    case SceneCode::Options:
+      return OptionsScene::HandleMessage;
     case SceneCode::HighScores:
       return HighScoresScene::HandleMessage;
     case SceneCode::About:
@@ -73,6 +75,8 @@ int FrontEndSheetId(int scene) {
   switch (scene) {
     case SceneCode::TitleMenu:
       return title_menu_sheet::kPictureId;
+    case SceneCode::Options:
+      return options_sheet::kPictureId;
     case SceneCode::HighScores:
       return high_score_sheet::kPictureId;
     case SceneCode::About:

@@ -9,6 +9,8 @@
 
 #include "gallery/shell/front_end_state.h"
 #include "gallery/shell/gallery_state.h"
+#include "gallery/shell/options_sheet.h"
+#include "gallery/shell/scene_dispatch.h"
 #include "gallery/shell/settings.h"
 #include "support/gallery_fixture.h"
 
@@ -110,6 +112,71 @@ TEST_F(SettingsTest, WrittenSettingsReadBack) {
   ReadSettings();
   ExpectInForce(1, 0, 3);
   ExpectStored("1", "1", "3");
+}
+
+}  // namespace
+}  // namespace tumbalo::testing
+
+namespace tumbalo::testing {
+namespace {
+
+// The options screen through its real handler: each tap steps a value and shows it; two
+// taps on Ok store and apply, Cancel leaves the registry and the values in force alone.
+class OptionsTest : public SettingsTest {
+ protected:
+  void TapArea(int item) {
+    const SheetRect& r = options_sheet::kTapAreas[static_cast<std::size_t>(item - 1)];
+    Tap(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  void Open() {
+    ReadSettings();
+    ChangeScene(SceneCode::Options);
+  }
+};
+
+TEST_F(OptionsTest, TapsStepEachValueAndOkTwiceStoresAndApplies) {
+  StartGame();
+  Open();
+  EXPECT_TRUE(ShowsScene(options_sheet::kLevels[1].source, options_sheet::kLevels[1].x, options_sheet::kLevels[1].y));
+  EXPECT_TRUE(ShowsScene(options_sheet::kOkLit, 53, 249));
+  TapArea(1);  // Normal -> Hard
+  EXPECT_TRUE(ShowsScene(options_sheet::kLevels[2].source, options_sheet::kLevels[2].x, options_sheet::kLevels[2].y));
+  TapArea(1);  // -> Easy
+  EXPECT_EQ(gFront.optionLevel, 1);
+  TapArea(2);  // on -> off
+  EXPECT_TRUE(ShowsScene(options_sheet::kSounds[1].source, options_sheet::kSounds[1].x, options_sheet::kSounds[1].y));
+  for (const int corner : {3, 4, 1, 2, 3}) {
+    TapArea(3);
+    EXPECT_EQ(gFront.optionReloadCorner, corner);
+  }
+  EXPECT_TRUE(ShowsBackground(182, 185, 18, 2));  // only the marker's corner changed
+  ExpectStored("2", "0", "2");  // nothing stored yet
+  TapArea(5);  // lights Cancel only
+  EXPECT_TRUE(ShowsScene(options_sheet::kCancelLit, 128, 249));
+  EXPECT_TRUE(ShowsBackground(53, 249, 34, 22));
+  TapArea(4);  // lights Ok again only
+  EXPECT_EQ(g.scene, SceneCode::Options);
+  ExpectInForce(2, 1, 2);
+  TapArea(4);
+  EXPECT_EQ(g.scene, SceneCode::TitleMenu);
+  ExpectStored("1", "1", "3");
+  ExpectInForce(1, 0, 3);
+}
+
+TEST_F(OptionsTest, CancelTwiceLeavesEverythingAsItWas) {
+  StartGame();
+  Open();
+  TapArea(1);
+  TapArea(2);
+  TapArea(3);
+  TapArea(5);
+  TapArea(5);
+  EXPECT_EQ(g.scene, SceneCode::TitleMenu);
+  ExpectStored("2", "0", "2");
+  ExpectInForce(2, 1, 2);
+  Open();  // the working copy comes back from the registry
+  EXPECT_EQ(gFront.optionLevel, 2);
+  EXPECT_EQ(gFront.optionReloadCorner, 2);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(TitleMenuTest, TheSecondTapBlinksTheItemAndFollowsIt) {
   };
   OpenFirstTitle();
   TapItem(1);
-  for (const Case c : {Case{2, SceneCode::TitleMenu},  // the options stand-in returns at once
+  for (const Case c : {Case{2, SceneCode::Options},
                        Case{3, SceneCode::HighScores}, Case{4, SceneCode::About}}) {
     SCOPED_TRACE(c.item);
     ChangeScene(SceneCode::TitleMenu);
