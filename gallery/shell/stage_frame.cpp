@@ -221,3 +221,18 @@ void ShowHitsResult() {
 }
 
 }  // namespace tumbalo
+
+namespace tumbalo {
+
+bool PaintRulesCardOrHud(void (*drawRulesCard)()) {
+  if (g.rulesCardShown != 0) {
+    drawRulesCard();
+    return true;
+  }
+  DrawLives();
+  DrawBullets(g.bullets);
+  UpdateScore();
+  return false;
+}
+
+}  // namespace tumbalo

@@ -36,6 +36,10 @@ void ClearBulletHoles();
 
 void DrawRulesCardBase();
 
+// The first part of most stages' paint: the stage's rules card while it is up (true: the
+// paint ends there), otherwise the lives, the bullets and the score (false).
+bool PaintRulesCardOrHud(void (*drawRulesCard)());
+
 // What a stage hands to RunStageMessage.
 struct StageShape {
   void (*setUp)() = nullptr;  // periods, bullets, its counter and objects (first message)

@@ -31,13 +31,7 @@ void SetUp() {
 }
 
 void Paint() {
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   for (const Asteroid& a : asteroids) {
     if (a.state != kFree) DrawAsteroid(a);
   }

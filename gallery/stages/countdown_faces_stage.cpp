@@ -30,13 +30,7 @@ void SetUp() {
 }
 
 void Paint() {
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   for (const Face& f : faces) {
     if (f.state != kEmpty) DrawFace(f);
   }

@@ -94,13 +94,7 @@ void SetUp() {
 void Paint() {
   DrawTargets();
   DrawShelves();
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
 }
 
 constexpr StageShape kShape{SetUp, Paint, HitTest, ShowResult, true};

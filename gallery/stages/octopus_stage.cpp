@@ -35,13 +35,7 @@ void SetUp() {
 }
 
 void Paint() {
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   for (const Creature& c : creatures) {
     if (c.state != kFree) DrawCreature(c);
   }

@@ -52,13 +52,7 @@ void SetUp() {
 
 void Paint() {
   DrawShelves();
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   Step();
   // The step never redraws a standing target; after a full repaint it would be missing
   // yet still hittable, so the paint puts it back.

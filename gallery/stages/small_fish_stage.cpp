@@ -26,13 +26,7 @@ void SetUp() {
 }
 
 void Paint() {
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   for (const Fish& f : fish) {
     if (f.state != kFree) DrawFish(f);
   }

@@ -57,13 +57,7 @@ void SetUp() {
 void Paint() {
   DrawShelves();
   DrawTargets();
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
 }
 
 void Shoot(int x, int y) { remaining = HitTest(x, y, remaining); }

@@ -29,13 +29,7 @@ void SetUp() {
 }
 
 void Paint() {
-  if (g.rulesCardShown != 0) {
-    DrawRulesCard();
-    return;
-  }
-  DrawLives();
-  DrawBullets(g.bullets);
-  UpdateScore();
+  if (PaintRulesCardOrHud(DrawRulesCard)) return;
   for (Formation& f : formations) {
     if (f.active == 0) continue;
     for (int u = 0; u < kUfos; ++u) DrawUfo(f, u);
