@@ -10,12 +10,14 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
 #include "gallery/stages/apple_catch_stage.h"
+#include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -76,6 +78,9 @@ void ResetGallery() {
   AppleCatchStage::apples = {};
   AppleCatchStage::catcher = {};
   AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
+  AppleShotStage::boat = {};
+  GullCatchStage::fliers = {};
+  GullCatchStage::boat = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
