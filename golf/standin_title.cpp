@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "golf/front/record_screens.h"
+
 namespace teevale2 {
 
 namespace {
@@ -66,6 +68,7 @@ void CreateScreens(GolfApp& app) {
   app.ownedScreens.push_back(std::make_unique<StandInTitle>());
   app.titleScreen = app.ownedScreens.back().get();
   app.screens[kTitleScreen] = app.titleScreen;
+  AddRecordScreens(app, {});
 }
 
 }  // namespace
