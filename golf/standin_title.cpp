@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "golf/front/record_screens.h"
+#include "golf/engine/golf_app.h"
 
 namespace teevale2 {
 
@@ -64,19 +64,8 @@ class StandInTitle : public GolfScreen {
   int taps_ = 0;
 };
 
-void CreateScreens(GolfApp& app) {
-  app.ownedScreens.push_back(std::make_unique<StandInTitle>());
-  app.titleScreen = app.ownedScreens.back().get();
-  app.screens[kTitleScreen] = app.titleScreen;
-  AddRecordScreens(app, {});
-}
-
 }  // namespace
 
-RoundLinks StandInRoundLinks() {
-  RoundLinks links;
-  links.createScreens = CreateScreens;
-  return links;
-}
+std::unique_ptr<GolfScreen> MakeStandInTitle() { return std::make_unique<StandInTitle>(); }
 
 }  // namespace teevale2
