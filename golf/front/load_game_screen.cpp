@@ -2,24 +2,12 @@
 
 #include "golf/engine/ball.h"
 #include "golf/engine/course_scene.h"
-#include "golf/engine/round_inputs.h"
+#include "golf/front/course_select_screen.h"
 #include "golf/front/front_parts.h"
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/game_data.h"
 
 namespace teevale2 {
-
-namespace {
-
-// The engine reads the course and the mode of the round from its inputs.
-void HandCourseToEngine(const RoundChoices& choices) {
-  const CourseSlot& slot = choices.slots[choices.currentSlot];
-  gInputs.gameMode = choices.gameMode;
-  gInputs.practiceKind = choices.practiceKind;
-  gInputs.course = {slot.module, slot.par, slot.yards, slot.sky};
-}
-
-}  // namespace
 
 LoadGameScreen::LoadGameScreen() : SavedRoundListScreen("load_game_load_on_.txr") {}
 
@@ -42,7 +30,7 @@ void LoadGameScreen::RunAction() {
     return;
   }
   data->RestoreRound(selectedSlot);
-  HandCourseToEngine(*choices);
+  PutCourseInPlay(*choices);
   if (!theApp->scene->LoadHole(theApp->holeIndex)) {
     theApp->ShowMessage(u"It is not available", kMessageOk, 0);
     return;

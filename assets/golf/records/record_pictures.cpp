@@ -234,24 +234,6 @@ PackPicture ProListBackground() {
   return Background("lfpro_list.txr", c);
 }
 
-// --- Golfer icons (until the setup screen's pictures bring them) ---
-
-RgbaImage GolferIcon(int character) {
-  Canvas c(16, 16, toolkit::kTransparent);
-  c.SetEdges(toolkit::Edges::kSmooth);
-  const Rgb shirts[3] = {{40, 90, 200}, {200, 50, 40}, {220, 90, 160}};
-  const Rgb caps[3] = {{250, 250, 246}, {40, 40, 40}, {250, 220, 90}};
-  c.FillEllipse(8, 15, 7, 5, A(shirts[character]));
-  if (character == 2) c.FillEllipse(3.5, 9, 2.5, 4, A(Rgb{140, 80, 30}));
-  c.FillEllipse(8, 7, 4.5, 5, A(Rgb{238, 196, 160}));
-  c.FillEllipse(8, 3.5, 5, 2.5, A(caps[character]));
-  c.FillRect(8, 3.5, 6, 2, A(caps[character]));
-  RgbaImage image = c.ToImage();
-  toolkit::HardenAlpha(image);
-  toolkit::AddOutline(image, A(Rgb{30, 30, 30}));
-  return image;
-}
-
 }  // namespace
 
 std::vector<PackPicture> RecordPictures() {
@@ -288,9 +270,6 @@ std::vector<PackPicture> RecordPictures() {
 
   out.push_back(ProListBackground());
   out.push_back(Pressed("pro_list_back_on.txr", kListBack, "Back"));
-  for (int character = 0; character < 3; ++character) {
-    out.push_back({"p" + Number(character + 1) + "_icon.txr", 0, 0, GolferIcon(character)});
-  }
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "golf/engine/course_scene.h"
+#include "golf/front/course_select_screen.h"
 #include "golf/engine/round_inputs.h"
 #include "golf/rounds/round_links.h"
 #include "support/bundled_resources.h"
@@ -36,6 +37,9 @@ void CreateScreens(GolfApp& app) {
   app.screens[kRoundScreen] = app.roundScreen;
   app.ownedScreens.push_back(std::make_unique<StandInRound>());
   app.screens[kTitleScreen] = app.ownedScreens.back().get();
+  // The course database: the shipped course in slot 0 and the records of "\demo.lst".
+  app.ownedScreens.push_back(std::make_unique<CourseSelectScreen>(NewRoundChoices()));
+  app.courseSelectScreen = app.ownedScreens.back().get();
   AddRecordScreens(app, {StartTurn, Prize});
 }
 
@@ -64,16 +68,7 @@ void RecordScreensTest::Start() {
                                 nullptr, nullptr);
   app_ = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
   app_->CreateScreens();
-  // The shipped course in slot 0, as the course select screen loads it.
-  CourseSlot& slot = choices().slots[0];
-  const auto descriptor = handheld::testing::ResourceBytes(u"FILE", 2301);
-  ASSERT_EQ(descriptor.size(), 852u);
-  slot.used = 1;
-  std::memcpy(slot.name, descriptor.data(), sizeof slot.name);
-  slot.name[kLongNameRoom - 1] = 0;
-  std::memcpy(slot.par, descriptor.data() + 68, sizeof slot.par);
-  std::memcpy(slot.yards, descriptor.data() + 140, sizeof slot.yards);
-  slot.module = handheld::ProgramInstance();
+  ASSERT_EQ(choices().slots[0].used, 1);
 }
 
 void RecordScreensTest::TearDown() {
