@@ -2,7 +2,7 @@
 // the pack builder reads (shell_pictures.list), a PNG preview of each, and the icon.
 #include <filesystem>
 
-#include "picture_files.h"
+#include "pack_writer.h"
 #include "shell_pictures.h"
 #include "toolkit/image/dib_writer.h"
 #include "toolkit/image/palette.h"

@@ -1,7 +1,7 @@
 // Draws the pictures of the saved-game and record screens as picture records into the
 // output folder, with the list the pack builder reads (record_pictures.list) and a PNG
 // preview of each.
-#include "picture_files.h"
+#include "pack_writer.h"
 #include "record_pictures.h"
 #include "toolkit/io/files.h"
 

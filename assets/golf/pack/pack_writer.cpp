@@ -1,4 +1,4 @@
-#include "picture_files.h"
+#include "pack_writer.h"
 
 #include <fstream>
 
@@ -15,8 +15,7 @@ void WritePackPictures(const std::filesystem::path& out, const std::string& list
   std::string list = "# " + title + "\n";
   for (const PackPicture& p : pictures) {
     toolkit::TxrImage txr = toolkit::MakeTxr(p.image, p.x, p.y, {.runLength = p.runLength, .dither = p.dither});
-    auto bytes = p.runLength ? toolkit::EncodeTxrRle(txr) : toolkit::EncodeTxr(txr);
-    toolkit::WriteFileIfChanged(out / p.name, bytes);
+    toolkit::WriteFileIfChanged(out / p.name, p.runLength ? toolkit::EncodeTxrRle(txr) : toolkit::EncodeTxr(txr));
     toolkit::Palette palette;
     for (std::uint16_t c : txr.palette) {
       palette.push_back({static_cast<std::uint8_t>((c >> 10 & 31) << 3), static_cast<std::uint8_t>((c >> 5 & 31) << 3),

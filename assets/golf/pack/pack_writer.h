@@ -1,5 +1,5 @@
-// Writes pack pictures as picture records into a generator's output folder, with a PNG
-// preview of each (previews/) and the list of them that the pack builder reads.
+// Writes a generator's pack pictures into its output folder: each picture record, a PNG
+// preview of each (previews/), and the list of records the pack builder reads.
 #pragma once
 
 #include <filesystem>
