@@ -2,6 +2,11 @@
 // its full width from frame 39 on, the caption from 49; then the title menu.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
 #include "support/gallery_fixture.h"
@@ -13,6 +18,10 @@ using IntroTest = GalleryTest;
 
 TEST_F(IntroTest, FramesFadeToWhiteThenShowTheWholeBannerAndTheCaption) {
   ASSERT_EQ(g.scene, SceneCode::Intro);
+  // Its sound started as the window was made.
+  const std::vector<std::string> sounds = handheld::Device::Get().log().Details("sound");
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), "play resource 6");
   DrawIntroFrame(0);
   EXPECT_EQ(WindowPixel(120, 150), RGB(0, 0, 0));
   for (const int frame : {16, 19}) {
