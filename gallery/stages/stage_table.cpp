@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -33,6 +35,8 @@ std::span<const StageModule> AllStageModules() {
       BullseyeTargetsStage::kModule,
       JumpingFishStage::kModule,
       SeagullsStage::kModule,
+      AppleShotStage::kModule,
+      GullCatchStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

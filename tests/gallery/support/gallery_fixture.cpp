@@ -10,11 +10,13 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -68,6 +70,9 @@ void ResetGallery() {
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
   SeagullsStage::fliers = {};
+  AppleShotStage::boat = {};
+  GullCatchStage::fliers = {};
+  GullCatchStage::boat = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
