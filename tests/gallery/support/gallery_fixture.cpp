@@ -10,8 +10,10 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/apple_catch_stage.h"
 #include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
+#include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
@@ -25,6 +27,7 @@
 #include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
+#include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 #include "handheld/gdi.h"
@@ -70,6 +73,13 @@ void ResetGallery() {
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
   SeagullsStage::fliers = {};
+  TreeBirdsStage::birds = {};
+  BeeSwarmStage::hive = {};
+  BeeSwarmStage::bees = {};
+  BeeSwarmStage::beesLeft = BeeSwarmStage::kSlots;
+  AppleCatchStage::apples = {};
+  AppleCatchStage::catcher = {};
+  AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
   AppleShotStage::boat = {};
   GullCatchStage::fliers = {};
   GullCatchStage::boat = {};
