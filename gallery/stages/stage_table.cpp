@@ -5,6 +5,7 @@
 #include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/clay_pigeons_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
@@ -15,6 +16,8 @@
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/octopus_stage.h"
+#include "gallery/stages/robot_bombs_stage.h"
+#include "gallery/stages/robot_missiles_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
@@ -37,6 +40,9 @@ std::span<const StageModule> AllStageModules() {
       SeagullsStage::kModule,
       AppleShotStage::kModule,
       GullCatchStage::kModule,
+      ClayPigeonsStage::kModule,
+      RobotMissilesStage::kModule,
+      RobotBombsStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,
