@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "gallery/stages/apple_catch_stage.h"
 #include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
+#include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/clay_pigeons_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
@@ -20,6 +22,7 @@
 #include "gallery/stages/robot_missiles_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
+#include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 
@@ -43,6 +46,9 @@ std::span<const StageModule> AllStageModules() {
       ClayPigeonsStage::kModule,
       RobotMissilesStage::kModule,
       RobotBombsStage::kModule,
+      TreeBirdsStage::kModule,
+      BeeSwarmStage::kModule,
+      AppleCatchStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

@@ -9,8 +9,10 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/apple_catch_stage.h"
 #include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
+#include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/clay_pigeons_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
@@ -27,6 +29,7 @@
 #include "gallery/stages/robot_missiles_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
+#include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 #include "handheld/gdi.h"
@@ -71,6 +74,13 @@ void ResetGallery() {
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
   SeagullsStage::fliers = {};
+  TreeBirdsStage::birds = {};
+  BeeSwarmStage::hive = {};
+  BeeSwarmStage::bees = {};
+  BeeSwarmStage::beesLeft = BeeSwarmStage::kSlots;
+  AppleCatchStage::apples = {};
+  AppleCatchStage::catcher = {};
+  AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
   AppleShotStage::boat = {};
   GullCatchStage::fliers = {};
   GullCatchStage::boat = {};
