@@ -56,26 +56,40 @@ TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
   EXPECT_FALSE(run.Logged("window close"));           // it ended before --until
 }
 
-// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes.
+// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes. The title's
+// Quit button is left alone (the program would end at once), and every half minute New
+// game and the setup's Play lead back into a round wherever the taps left the game.
 TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   std::mt19937 random(2026);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto onQuit = [](int x, int y) { return x >= 108 && x <= 234 && y >= 274 && y <= 308; };
   const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "tab", "a", "z", "7",
                         "backspace", "button-a", "button-b", "button-c", "start", "alt+0xBF", "f1"};
   std::ostringstream script;
+  int nextRound = 1000;
   for (int t = 100; t < 600000;) {
     t += 5 + below(400);
+    if (t >= nextRound) {
+      script << t << " tap 170 155\n" << t + 1000 << " tap 187 310\n";
+      t += 1500;
+      nextRound = t + 30000;
+      continue;
+    }
     int kind = below(100);
+    int x = below(240);
+    int y = below(320);
     if (kind < 50) {
-      script << t << " tap " << below(251) - 5 << " " << below(331) - 5 << "\n";
+      x = below(251) - 5;
+      y = below(331) - 5;
+      if (!onQuit(x, y)) script << t << " tap " << x << " " << y << "\n";
     } else if (kind < 75) {
-      int x = below(240);
-      int y = below(320);
+      if (onQuit(x, y)) y = 260;
       script << t << " down " << x << " " << y << "\n";
       for (int i = below(5); i >= 0; --i) {
         t += 5 + below(40);
         x = std::clamp(x + below(61) - 30, 0, 239);
         y = std::clamp(y + below(61) - 30, 0, 319);
+        if (onQuit(x, y)) y = 260;
         script << t << " move " << x << " " << y << "\n";
       }
       t += 5 + below(40);
@@ -89,6 +103,8 @@ TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   ProgramRun run = Run(script.str(), 600000);
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("window close"));
+  EXPECT_TRUE(run.Logged("play resource 213") || run.Logged("play resource 217") ||
+              run.Logged("play resource 218"));  // shots were struck
 }
 
 }  // namespace
