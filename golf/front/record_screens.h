@@ -6,12 +6,15 @@
 
 namespace teevale2 {
 
+// The skins prize per stroke: the setup screen's prize text as a number (0 while there is
+// no setup screen).
+int SetupSkinsPrize();
+
 // What these screens need from the other screens.
 struct RecordScreenLinks {
   // Starts the first turn of a resumed hole (the round screen's StartTurn).
   void (*startTurn)(GolfApp& app) = nullptr;
-  // The skins prize per stroke (the setup screen's prize text as a number).
-  int (*skinsPrize)() = nullptr;
+  int (*skinsPrize)() = SetupSkinsPrize;
 };
 
 void AddRecordScreens(GolfApp& app, const RecordScreenLinks& links);
