@@ -4,7 +4,6 @@
 
 #include "golf/front/best_score_screen.h"
 #include "golf/front/finish_screen.h"
-#include "golf/front/game_setup_screen.h"
 #include "golf/front/load_game_screen.h"
 #include "golf/front/pro_list_screen.h"
 #include "golf/front/pro_record_screen.h"
@@ -12,16 +11,6 @@
 #include "golf/front/score_card_screen.h"
 
 namespace teevale2 {
-
-int SetupSkinsPrize() {
-  const auto* setup = theApp != nullptr ? static_cast<const GameSetupScreen*>(theApp->gameSetupScreen) : nullptr;
-  if (setup == nullptr) return 0;
-  int prize = 0;
-  for (int i = 0; i < GameSetupScreen::kPrizeLimit && setup->prize[i] >= u'0' && setup->prize[i] <= u'9'; ++i) {
-    prize = prize * 10 + (setup->prize[i] - u'0');
-  }
-  return prize;
-}
 
 namespace {
 

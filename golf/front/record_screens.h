@@ -3,17 +3,15 @@
 #pragma once
 
 #include "golf/engine/golf_app.h"
+#include "golf/front/game_setup_screen.h"
 
 namespace teevale2 {
-
-// The skins prize per stroke: the setup screen's prize text as a number (0 while there is
-// no setup screen).
-int SetupSkinsPrize();
 
 // What these screens need from the other screens.
 struct RecordScreenLinks {
   // Starts the first turn of a resumed hole (the round screen's StartTurn).
   void (*startTurn)(GolfApp& app) = nullptr;
+  // The skins prize per stroke (the setup screen's prize).
   int (*skinsPrize)() = SetupSkinsPrize;
 };
 
