@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "golf/engine/golf_app.h"
+
 namespace teevale2 {
 
 namespace {
@@ -62,18 +64,8 @@ class StandInTitle : public GolfScreen {
   int taps_ = 0;
 };
 
-void CreateScreens(GolfApp& app) {
-  app.ownedScreens.push_back(std::make_unique<StandInTitle>());
-  app.titleScreen = app.ownedScreens.back().get();
-  app.screens[kTitleScreen] = app.titleScreen;
-}
-
 }  // namespace
 
-RoundLinks StandInRoundLinks() {
-  RoundLinks links;
-  links.createScreens = CreateScreens;
-  return links;
-}
+std::unique_ptr<GolfScreen> MakeStandInTitle() { return std::make_unique<StandInTitle>(); }
 
 }  // namespace teevale2

@@ -4,11 +4,12 @@
 // note that closes by itself).
 #pragma once
 
-#include "golf/engine/golf_app.h"
+#include <memory>
+
+#include "golf/engine/golf_screen.h"
 
 namespace teevale2 {
 
-// The round links of the stand-in: it builds the one title screen.
-RoundLinks StandInRoundLinks();
+std::unique_ptr<GolfScreen> MakeStandInTitle();
 
 }  // namespace teevale2

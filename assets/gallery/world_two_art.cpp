@@ -7,6 +7,7 @@
 #include "art_kit.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "gallery_pictures.h"
+#include "world_two_boat_art.h"
 #include "world_two_flier_art.h"
 #include "toolkit/draw/effects.h"
 
@@ -245,6 +246,7 @@ RgbaImage WorldTwoSheet() {
   AddFishStrip(sheet, kPufferPictures, {}, {}, {}, true);
   AddFishStrip(sheet, kGreenFishPictures, Rgb{70, 200, 80}, Rgb{220, 250, 150}, Rgb{40, 140, 60}, false);
   AddFliersOfWorldTwo(sheet);
+  AddBoatsOfWorldTwo(sheet);
   toolkit::HardenAlpha(sheet);
   return sheet;
 }

@@ -1,10 +1,10 @@
 #include "gallery/stages/comet_shot_stage.h"
 
 #include "gallery/shell/gallery_state.h"
-#include "gallery/shell/game_sound.h"
 #include "gallery/shell/hud.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
+#include "gallery/stages/one_shot.h"
 #include "gallery/stages/world_nine_sheet.h"
 #include "handheld/clock.h"
 #include "handheld/crt.h"
@@ -42,16 +42,7 @@ constexpr StageShape kShape{SetUp, Paint, HitTest, ShowResult, false};
 }  // namespace
 
 LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  // The one shot: the gun is drawn empty before the hit test, which shows the result.
-  if (message == WM_LBUTTONDOWN && g.sceneReady != 0 && g.rulesCardShown == 0 && g.stageOver == 0) {
-    if (g.bullets <= 0) return 0;
-    --g.bullets;
-    ++g.shots;
-    PlayGameSound(window, SoundId::Shot);
-    DrawBullets(g.bullets);
-    HitTest(LOWORD(lParam), HIWORD(lParam));
-    return 0;
-  }
+  if (TakeOneShot(window, message, lParam, HitTest)) return 0;
   RunStageMessage(kShape, window, message, wParam, lParam);
   return 0;
 }

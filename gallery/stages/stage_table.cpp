@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "gallery/stages/apple_catch_stage.h"
+#include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
+#include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -15,6 +19,7 @@
 #include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
+#include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 
@@ -33,6 +38,11 @@ std::span<const StageModule> AllStageModules() {
       BullseyeTargetsStage::kModule,
       JumpingFishStage::kModule,
       SeagullsStage::kModule,
+      AppleShotStage::kModule,
+      GullCatchStage::kModule,
+      TreeBirdsStage::kModule,
+      BeeSwarmStage::kModule,
+      AppleCatchStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

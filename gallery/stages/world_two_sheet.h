@@ -49,4 +49,22 @@ inline constexpr SheetRect kGullFalling{48, 460, 32, 16};
 inline constexpr SheetRect kFlyingFish{96, 460, 24, 34};
 inline constexpr SheetRect kFlyingFishFalling{168, 460, 34, 24};
 
+// Stage 13's rider in a boat, bobbing: three 51 x 43 frames drawn shrunk to 45 x 36,
+// the apple on the rider's head (16 x 17, drawn 10 x 11; frame 0 for boat frame 0,
+// frame 1 otherwise) and the apple's burst (six frames of 10 x 11).
+inline constexpr SheetRect kRiderBoat{0, 656, 51, 43};  // frame k at x + k * w
+inline constexpr int kRiderBoatDrawnW = 45;
+inline constexpr int kRiderBoatDrawnH = 36;
+inline constexpr SheetRect kApple{155, 625, 16, 17};  // frame 1 at x + w
+inline constexpr int kAppleDrawnW = 10;
+inline constexpr int kAppleDrawnH = 11;
+inline constexpr SheetRect kAppleBurst{155, 642, 10, 11};  // frame i at x + i * w
+inline constexpr int kAppleBurstFrames = 6;
+
+// Stage 14's boat with its rider, swaying: three 44 x 27 frames stacked from (181, 494),
+// drawn grown to 55 x 34.
+inline constexpr SheetRect kCatchBoat{181, 494, 44, 27};  // frame k at y + k * h
+inline constexpr int kCatchBoatDrawnW = 55;
+inline constexpr int kCatchBoatDrawnH = 34;
+
 }  // namespace tumbalo::world_two_sheet

@@ -106,7 +106,7 @@ int Ball::Collide(MotionState& s) {
     if (v.y < 0.0781) {
       // The run after landing: backspin on the short irons and wedges checks or draws it.
       double p = 1.0;
-      const int group = gInputs.clubGroup, index = gInputs.clubIndex;
+      const int group = gInputs.clubGroup, index = gInputs.CurrentClubIndex();
       if (gInputs.spin == 1 && ((group == 1 && index >= 2) || group == 2)) p = 0.24;
       if (gInputs.spin == 2 && ((group == 1 && index >= 5) || group == 2)) p = -0.71;
       const float r = RollSpeed();
@@ -191,13 +191,14 @@ void Ball::Trees(MotionState& s, float ground) {
 }
 
 void Ball::Launch(MotionState& s) {
+  if (gInputs.currentClub != nullptr) gInputs.club = gInputs.currentClub();
   HoleModel& hole = scene_.hole;
   const int direction = WholeDegree(static_cast<double>(TruncateToInt(s.angles.y)) + gInputs.aimOffset);
   const int launch = gInputs.club.launch;
   const double carry = gInputs.club.carry;
   const TerrainKind lie = hole.TerrainAt(TruncateToInt(s.position.x), TruncateToInt(s.position.z));
   double lieFactor = 1.0;
-  const int group = gInputs.clubGroup, index = gInputs.clubIndex;
+  const int group = gInputs.clubGroup, index = gInputs.CurrentClubIndex();
   if (lie == kRough) {
     if (group == 0) lieFactor = 0.7;
     else if (group == 1 && index <= 1) lieFactor = 0.8;

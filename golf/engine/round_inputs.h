@@ -36,7 +36,7 @@ struct RoundInputs {
   float accuracy = 0;              // SwingPanel::accuracy, -1 to 1
   std::int32_t spin = 0;           // SwingPanel::spin
   std::int32_t clubGroup = 0;      // ClubPanel::group: 0 wood, 1 iron, 2 wedge, 3 putter
-  std::int32_t clubIndex = 0;      // ClubPanel::clubIndex of the group
+  std::int32_t clubIndex[4] = {};  // ClubPanel::clubIndex: each group keeps its own club
   ClubChoice club;                 // ClubPanel::CurrentClub
   std::int32_t viewPreset = 0;     // MenuPanel::viewPreset
   std::int32_t gameMode = 0;       // GameSetupScreen::gameMode (1 practice)
@@ -45,6 +45,12 @@ struct RoundInputs {
   // AimPanel::DrawSlopeGrid, drawn over the green when asked for; none while the panels
   // are not there.
   void (*drawSlopeGrid)(GolfDisplay& display) = nullptr;
+  // ClubPanel::CurrentClub: when set, a launch takes the club from it (into `club`), so
+  // the club panel's table stays the one source of launch angles and carries.
+  ClubChoice (*currentClub)() = nullptr;
+
+  // The club index of the current group (0 for a group out of range).
+  std::int32_t CurrentClubIndex() const { return clubGroup >= 0 && clubGroup < 4 ? clubIndex[clubGroup] : 0; }
 };
 
 extern RoundInputs gInputs;

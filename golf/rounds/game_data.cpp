@@ -195,7 +195,7 @@ int GameData::NextPlayer(const MotionState& pin) {
   if (currentSeat == -1) return 1;
   const RoundPlayer& seat = seats[currentSeat];
   gInputs.clubGroup = seat.clubGroup;
-  gInputs.clubIndex = seat.club;
+  if (seat.clubGroup >= 0 && seat.clubGroup < kClubGroups) gInputs.clubIndex[seat.clubGroup] = seat.club;
   if (ball_ != nullptr) ToMotion(seat.ball, ball_->motion);
   return 0;
 }
@@ -204,7 +204,7 @@ void GameData::StoreTurn() {
   RoundPlayer* seat = CurrentSeat();
   if (seat == nullptr) return;
   seat->clubGroup = gInputs.clubGroup;
-  seat->club = gInputs.clubIndex;
+  seat->club = gInputs.CurrentClubIndex();
   if (ball_ != nullptr) FromMotion(ball_->motion, seat->ball);
 }
 

@@ -9,11 +9,15 @@
 #include "gallery/shell/scene_pictures.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/stage_table.h"
+#include "gallery/stages/apple_catch_stage.h"
+#include "gallery/stages/apple_shot_stage.h"
 #include "gallery/stages/asteroids_stage.h"
+#include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -22,6 +26,7 @@
 #include "gallery/stages/octopus_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
+#include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 #include "handheld/gdi.h"
@@ -66,6 +71,16 @@ void ResetGallery() {
   BullseyeTargetsStage::boards = {};
   JumpingFishStage::fish = {};
   SeagullsStage::fliers = {};
+  TreeBirdsStage::birds = {};
+  BeeSwarmStage::hive = {};
+  BeeSwarmStage::bees = {};
+  BeeSwarmStage::beesLeft = BeeSwarmStage::kSlots;
+  AppleCatchStage::apples = {};
+  AppleCatchStage::catcher = {};
+  AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
+  AppleShotStage::boat = {};
+  GullCatchStage::fliers = {};
+  GullCatchStage::boat = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};

@@ -30,7 +30,7 @@ class BallTest : public ::testing::Test {
   }
   void Club(int group, int index, int launch, int carry) {
     gInputs.clubGroup = group;
-    gInputs.clubIndex = index;
+    gInputs.clubIndex[group] = index;
     gInputs.club = {launch, carry};
   }
   // Fires from the ball's place and runs until it stops; the ticks it took.
