@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,14 @@ struct StageRecord {
   std::int32_t levelAtBoss = 0;  // the craft's attack level when the boss came
 };
 
+// Play is drawn one frame in four unless frames are being kept: the run's other checks do
+// not need the pictures, the other tests of play draw every frame, and drawing is most of
+// the run's time.
+bool gDrawEveryFrame = false;
+void DrawSomeFrames() {
+  if (gDrawEveryFrame || gFrameCounter % 4 == 0) RenderPlayFrame();
+}
+
 const Boss* StageBoss() {
   for (GameObject* o = GroupList(kGroupEnemies); o != nullptr; o = o->next) {
     const auto* boss = dynamic_cast<const Boss*>(o);
@@ -75,13 +84,19 @@ class PlayThroughTest : public ScreenTest {
     InstallWorld();  // before start-up, which makes the glow sprites through it
     ScreenTest::SetUp();
     gScreenLinks.play = PlayScreen;
+    savedSteps_ = gPlaySteps;
+    std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawSomeFrames});
   }
   void TearDown() override {
+    gPlaySteps = savedSteps_;
     gPlayerShip.testShield = {};
     DestroyAllObjects();
     gWorldLinks = {};
     ScreenTest::TearDown();
   }
+
+ private:
+  std::array<PlayStep, kPlayStepCount> savedSteps_{};
 };
 
 TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollAndHallOfFame) {
@@ -89,6 +104,7 @@ TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollA
   const std::int32_t craft = EnvNumber("KORVANE_PLAY_CRAFT", 0);
   const char* shotsEnv = std::getenv("KORVANE_PLAY_SHOTS");
   const std::filesystem::path shots = shotsEnv != nullptr ? shotsEnv : "";
+  gDrawEveryFrame = !shots.empty();
   gPlayerShip.testShield = {};
   gPlayerShip.testShield.on = true;
 

@@ -32,7 +32,8 @@ struct Box {
 };
 
 // Where `o` will be in `ticks`, flying straight on. A missile that bursts near the craft
-// is its burst from the tick it passes the bursting depth: a wide box that stays.
+// is its burst from the tick it passes the bursting depth: a wide box that stays. A
+// sliding shot stops at the craft's depth and sweeps.
 Box Ahead(const GameObject& o, std::int32_t ticks) {
   constexpr std::int32_t kBurstDepth = 700, kBurstSize = 124, kBurstDeep = 200;
   const auto* missile = dynamic_cast<const EnemyHomingMissile*>(&o);
@@ -42,6 +43,22 @@ Box Ahead(const GameObject& o, std::int32_t ticks) {
       const std::int32_t cx = CentreX(o) + o.vx * burstTick, cy = CentreY(o) + o.vy * burstTick;
       return {cx - kBurstSize / 2, cy - kBurstSize / 2, kBurstDepth, kBurstSize, kBurstSize, kBurstDeep};
     }
+  }
+  const auto* slider = dynamic_cast<const SideShot*>(&o);
+  if (slider != nullptr) {
+    // It stops at the craft's depth and sweeps along its axis, still drifting.
+    Box b{o.x, o.y, o.z, o.width, o.height, o.depth};
+    std::int32_t vz = o.vz;
+    for (std::int32_t t = 0; t < ticks; ++t) {
+      b.x += o.vx, b.y += o.vy, b.z += vz;
+      if (b.z <= 700) {
+        b.z = 700, vz = -1;
+        const bool negative = slider->slideNegative != 0;
+        const std::int32_t step = (negative != ((slider->slideAxis != 0 ? o.mirrorY : o.mirrorX) != 0)) ? -1 : 1;
+        (slider->slideAxis != 0 ? b.y : b.x) += step * slider->slideSpeed;
+      }
+    }
+    return b;
   }
   return {o.x + o.vx * ticks, o.y + o.vy * ticks, o.z + o.vz * ticks, o.width, o.height, o.depth};
 }
