@@ -1,5 +1,5 @@
-// The teevale2 program itself, run headless as anyone can run it: its first screen and
-// message box, the About box and dialog, and ten virtual minutes of random input.
+// The teevale2 program itself, run headless as anyone can run it: a game set up from the
+// title and played, the About dialog, and ten virtual minutes of random input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,20 +31,36 @@ class ProgramRunTest : public ::testing::Test {
   handheld::testing::ProgramRunFolders folders_{temp_.path()};
 };
 
-TEST_F(ProgramRunTest, StartsOnTheTitleWithItsMessageBoxThenShowsTheAboutBox) {
-  // The welcome box's OK button lies at (90..149, 220..241); any tap then brings the About
-  // box, and another closes it.
-  ProgramRun run = Run("600 tap 120 230\n1000 tap 120 100\n1400 tap 120 100\n", 1800, "500,800,1200,1600");
+// From the title through the setup screen (a second player named) and the course select
+// screen (holes 1 and 2 chosen on the hole page) into the round.
+TEST_F(ProgramRunTest, SetsUpAGameFromTheTitleAndPlaysIt) {
+  const char* script =
+      "500 tap 171 155\n"   // New game
+      "800 tap 90 94\n"     // seat 2 joins, its name typed
+      "900 text Bo\n"
+      "1100 tap 62 221\n"   // Course...
+      "1500 tap 140 299\n"  // Holes: hole 1 alone
+      "1700 tap 20 172\n"   // and hole 2
+      "2100 tap 205 299\n"  // OK
+      "2500 tap 187 298\n";  // Play
+  ProgramRun run = Run(script, 4000, "300,1000,1300,1900,2300,3500");
   ASSERT_EQ(run.status, 0);
-  auto welcome = Shot(500);
-  auto title = Shot(800);
-  auto about = Shot(1200);
-  auto again = Shot(1600);
+  auto title = Shot(300);
+  auto typing = Shot(1000);
+  auto course = Shot(1300);
+  auto holes = Shot(1900);
+  auto setup = Shot(2300);
+  auto round = Shot(3500);
   ASSERT_GT(title.width, 0);
-  EXPECT_NE(welcome.At(120, 230), title.At(120, 230));  // the OK button, then gone
-  EXPECT_NE(about.At(120, 70), title.At(120, 70));      // the About art
-  EXPECT_EQ(again.At(120, 70), title.At(120, 70));
-  EXPECT_EQ(again.At(120, 230), title.At(120, 230));
+  EXPECT_GT(title.g(116, 150), 2 * title.r(116, 150));  // the green New game button
+  EXPECT_GT(typing.b(90, 94), 200);                    // seat 2's white name plate
+  EXPECT_TRUE(run.Logged("shell SipShowIM on"));       // the input panel while typing
+  EXPECT_TRUE(run.Logged("shell SipShowIM off"));
+  EXPECT_NE(course.At(120, 95), holes.At(20, 95));     // the course's picture
+  EXPECT_LT(holes.r(11, 171), 100);                    // hole 2 ticked (a green box)
+  EXPECT_GT(holes.r(11, 181), 200);                    // hole 3 not (a white box)
+  EXPECT_GT(setup.b(90, 94), 200);
+  EXPECT_NE(round.At(120, 100), setup.At(120, 100));  // the hole in 3-D
 }
 
 TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
@@ -56,10 +72,13 @@ TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
   EXPECT_FALSE(run.Logged("window close"));           // it ended before --until
 }
 
-// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes.
+// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes. No press
+// starts on the title's Quit button, which would end the run at once.
 TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   std::mt19937 random(2026);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  // Presses on the title's Quit button (112..229, 278..304) move up beside it.
+  auto away = [](int x, int y) { return x >= 112 && x < 230 && y >= 278 && y < 305 ? 270 : y; };
   const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "tab", "a", "z", "7",
                         "backspace", "button-a", "button-b", "button-c", "start", "alt+0xBF", "f1"};
   std::ostringstream script;
@@ -67,10 +86,11 @@ TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
     t += 5 + below(400);
     int kind = below(100);
     if (kind < 50) {
-      script << t << " tap " << below(251) - 5 << " " << below(331) - 5 << "\n";
+      const int x = below(251) - 5;
+      script << t << " tap " << x << " " << away(x, below(331) - 5) << "\n";
     } else if (kind < 75) {
       int x = below(240);
-      int y = below(320);
+      int y = away(x, below(320));
       script << t << " down " << x << " " << y << "\n";
       for (int i = below(5); i >= 0; --i) {
         t += 5 + below(40);
