@@ -33,6 +33,12 @@ T& Keep(GolfApp& app, std::unique_ptr<T> screen, GolfScreen*& slot, int id = 0) 
 }
 
 void CreateScreens(GolfApp& app) {
+  // The course database first: it reads the course records, and the setup screen and the
+  // game data (built after the screens) share its choices.
+  RoundChoices& choices = NewRoundChoices();
+  Keep(app, std::make_unique<CourseSelectScreen>(choices), app.courseSelectScreen, kCourseSelectScreen);
+  GameSetupScreen& setup = Keep(app, std::make_unique<GameSetupScreen>(choices), app.gameSetupScreen, kGameSetupScreen);
+  setup.startRound = BeginRound;
   // The in-game panels, in the round screen's order.
   Keep(app, std::make_unique<AimPanel>(app), app.aimPanel);
   Keep(app, std::make_unique<SwingPanel>(app), app.swingPanel);
@@ -42,12 +48,7 @@ void CreateScreens(GolfApp& app) {
   Keep(app, std::make_unique<WindPanel>(app), app.windPanel);
   // The round, which lists the panels.
   Keep(app, std::make_unique<RoundScreen>(app), app.roundScreen, kRoundScreen);
-  // The front end. The course select screen comes first: it builds the course database
-  // (courses and records) that the setup screen and the game data then use.
-  RoundChoices& choices = NewRoundChoices();
-  Keep(app, std::make_unique<CourseSelectScreen>(choices), app.courseSelectScreen, kCourseSelectScreen);
-  GameSetupScreen& setup = Keep(app, std::make_unique<GameSetupScreen>(choices), app.gameSetupScreen, kGameSetupScreen);
-  setup.startRound = BeginRound;
+  // The rest of the front end.
   Keep(app, std::make_unique<GolfTitleScreen>(), app.titleScreen, kTitleScreen);
   AddRecordScreens(app, {.startTurn = [](GolfApp& a) { static_cast<RoundScreen*>(a.roundScreen)->ResumeRound(); },
                          .skinsPrize = SetupSkinsPrize});

@@ -1,5 +1,5 @@
-// The teevale2 program itself, run headless as anyone can run it: a game set up from the
-// title and played, the About dialog, and ten virtual minutes of random input.
+// The teevale2 program itself, run headless as anyone can run it: from the title into a
+// round, the About dialog, and ten virtual minutes of random input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +63,22 @@ TEST_F(ProgramRunTest, SetsUpAGameFromTheTitleAndPlaysIt) {
   EXPECT_NE(round.At(120, 100), setup.At(120, 100));  // the hole in 3-D
 }
 
+// New game on the title leads to the setup screen, whose Play starts hole 1 on the round
+// screen; a press on the swing gauge, released, lets the needle run back down until the
+// swing goes off by itself, and the ball is struck with the driver.
+TEST_F(ProgramRunTest, NewGameLeadsThroughTheSetupIntoARound) {
+  ProgramRun run = Run("600 tap 170 155\n1200 tap 187 298\n4000 down 47 227\n4500 up 47 227\n", 9000,
+                       "500,1000,2000,9000");
+  ASSERT_EQ(run.status, 0);
+  auto title = Shot(500);
+  auto setup = Shot(1000);
+  auto round = Shot(2000);
+  ASSERT_GT(title.width, 0);
+  EXPECT_NE(title.At(120, 60), setup.At(120, 60));
+  EXPECT_NE(setup.At(120, 300), round.At(120, 300));  // the status strip
+  EXPECT_TRUE(run.Logged("play resource 217"));         // the wood's strike
+}
+
 TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
   ProgramRun run = Run("500 key alt+0xBF\n900 key enter\n1200 key alt+f4\n", 5000);
   EXPECT_EQ(run.status, 0);
@@ -72,30 +88,40 @@ TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
   EXPECT_FALSE(run.Logged("window close"));           // it ended before --until
 }
 
-// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes. No press
-// starts on the title's Quit button, which would end the run at once.
+// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes. The title's
+// Quit button is left alone (the program would end at once), and every half minute New
+// game and the setup's Play lead back into a round wherever the taps left the game.
 TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   std::mt19937 random(2026);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  // Presses on the title's Quit button (112..229, 278..304) move up beside it.
-  auto away = [](int x, int y) { return x >= 112 && x < 230 && y >= 278 && y < 305 ? 270 : y; };
+  auto onQuit = [](int x, int y) { return x >= 108 && x <= 234 && y >= 274 && y <= 308; };
   const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "tab", "a", "z", "7",
                         "backspace", "button-a", "button-b", "button-c", "start", "alt+0xBF", "f1"};
   std::ostringstream script;
+  int nextRound = 1000;
   for (int t = 100; t < 600000;) {
     t += 5 + below(400);
+    if (t >= nextRound) {
+      script << t << " tap 170 155\n" << t + 1000 << " tap 187 310\n";
+      t += 1500;
+      nextRound = t + 30000;
+      continue;
+    }
     int kind = below(100);
+    int x = below(240);
+    int y = below(320);
     if (kind < 50) {
-      const int x = below(251) - 5;
-      script << t << " tap " << x << " " << away(x, below(331) - 5) << "\n";
+      x = below(251) - 5;
+      y = below(331) - 5;
+      if (!onQuit(x, y)) script << t << " tap " << x << " " << y << "\n";
     } else if (kind < 75) {
-      int x = below(240);
-      int y = away(x, below(320));
+      if (onQuit(x, y)) y = 260;
       script << t << " down " << x << " " << y << "\n";
       for (int i = below(5); i >= 0; --i) {
         t += 5 + below(40);
         x = std::clamp(x + below(61) - 30, 0, 239);
         y = std::clamp(y + below(61) - 30, 0, 319);
+        if (onQuit(x, y)) y = 260;
         script << t << " move " << x << " " << y << "\n";
       }
       t += 5 + below(40);
@@ -109,6 +135,8 @@ TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   ProgramRun run = Run(script.str(), 600000);
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("window close"));
+  EXPECT_TRUE(run.Logged("play resource 213") || run.Logged("play resource 217") ||
+              run.Logged("play resource 218"));  // shots were struck
 }
 
 }  // namespace
