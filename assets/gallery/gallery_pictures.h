@@ -10,6 +10,7 @@ toolkit::RgbaImage CommonSheet();    // 129
 toolkit::RgbaImage WorldOneSheet();  // 134
 toolkit::RgbaImage WorldTwoSheet();  // 135
 toolkit::RgbaImage WorldFiveSheet();  // 138
+toolkit::RgbaImage WorldSixSheet();  // 140
 toolkit::RgbaImage HighScoreSheet();  // 132
 toolkit::RgbaImage AboutPicture();       // 145, 240 x 305
 toolkit::RgbaImage GameOverPicture();    // 146

@@ -10,7 +10,9 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/find_sample_stage.h"
 #include "gallery/stages/gull_catch_stage.h"
+#include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -43,6 +45,8 @@ std::span<const StageModule> AllStageModules() {
       TreeBirdsStage::kModule,
       BeeSwarmStage::kModule,
       AppleCatchStage::kModule,
+      FindSampleStage::kModule,
+      HamburgerStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

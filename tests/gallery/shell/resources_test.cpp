@@ -9,6 +9,7 @@
 #include "gallery/shell/common_sheet.h"
 #include "gallery/stages/world_five_sheet.h"
 #include "gallery/stages/world_one_sheet.h"
+#include "gallery/stages/world_six_sheet.h"
 #include "gif/gif_decoder.h"
 #include "handheld/resources.h"
 #include "support/bundled_resources.h"
@@ -30,7 +31,8 @@ TEST_F(ResourcesTest, EverySheetDecodesAtItsSizeWithBlackOnlyAtTheKey) {
   };
   for (const Sheet& sheet : {Sheet{129, common_sheet::kWidth, common_sheet::kHeight},
                              Sheet{134, world_one_sheet::kWidth, world_one_sheet::kHeight},
-                             Sheet{138, world_five_sheet::kWidth, world_five_sheet::kHeight}}) {
+                             Sheet{138, world_five_sheet::kWidth, world_five_sheet::kHeight},
+                             Sheet{140, world_six_sheet::kWidth, world_six_sheet::kHeight}}) {
     const auto bytes = handheld::testing::ResourceBytes(u"GIF", sheet.id);
     ASSERT_FALSE(bytes.empty()) << sheet.id;
     gif::GifDecoder decoder;

@@ -17,7 +17,9 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/find_sample_stage.h"
 #include "gallery/stages/gull_catch_stage.h"
+#include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
@@ -78,6 +80,10 @@ void ResetGallery() {
   AppleCatchStage::apples = {};
   AppleCatchStage::catcher = {};
   AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
+  FindSampleStage::windows = {};
+  FindSampleStage::turn = {};
+  HamburgerStage::windows = {};
+  HamburgerStage::turn = {};
   AppleShotStage::boat = {};
   GullCatchStage::fliers = {};
   GullCatchStage::boat = {};
