@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/audio/audio_output.h"
 
 namespace handheld {
 
@@ -84,6 +87,14 @@ class Backend {
 
   // Brings the desktop window to the front (best effort).
   virtual void Raise() = 0;
+
+  // Opens the desktop's audio device, pulling from `render` at once; null (with the reason
+  // in `whyNot`) when there is none. Only a real-time backend is asked, on the first sound.
+  virtual std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) {
+    (void)render;
+    whyNot = "this backend has no sound";
+    return nullptr;
+  }
 
   // Input from another thread (a second start asking this one to come to the front):
   // PollInput hands it out with the rest, and a WaitUntil in progress returns.

@@ -18,7 +18,7 @@
 #include "handheld/window.h"
 #include "headless/headless_backend.h"
 #include "headless/script.h"
-#include "sdl/sdl_backend.h"
+#include "sdl/desktop_backend.h"
 
 namespace handheld {
 
@@ -98,7 +98,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     if (backend == nullptr) return kExitUsage;
   } else {
     try {
-      backend = std::make_unique<SdlBackend>(name, options.fullscreen);
+      backend = MakeDesktopBackend(name, options.fullscreen);
     } catch (const std::runtime_error& failure) {
       std::fprintf(stderr, "%s: %s (--headless runs without a window)\n", name, failure.what());
       return kExitNoWindow;

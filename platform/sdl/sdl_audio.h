@@ -1,11 +1,12 @@
-// The program's one SDL audio device, opened on the first sound (see OpenDesktopAudioOutput
-// in core/audio/audio_output.h). Kept apart from the SDL window backend: the Audio component
-// opens it whenever the device is not headless.
+// The program's one SDL audio device, opened on the first sound through the desktop
+// backend's OpenAudioOutput. Kept apart from the SDL window backend, so that a test's own
+// real-time backend can open it too.
 #pragma once
 
 #include <SDL.h>
 
 #include "core/audio/audio_output.h"
+#include "sdl/desktop_backend.h"
 
 namespace handheld {
 

@@ -12,6 +12,7 @@
 #include "handheld/window.h"
 #include "sdl/key_map.h"
 #include "sdl/letterbox.h"
+#include "sdl/sdl_audio.h"
 #include "text/utf_codec.h"
 
 namespace handheld {
@@ -430,6 +431,10 @@ int SdlBackend::MessageBoxAnswer() {
   int answer = boxAnswer_.exchange(0);
   if (answer != 0 && boxThread_.joinable()) boxThread_.join();
   return answer;
+}
+
+std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput(RenderFunction render, std::string& whyNot) {
+  return OpenDesktopAudioOutput(std::move(render), whyNot);
 }
 
 void SdlBackend::Raise() {

@@ -53,6 +53,7 @@ class SdlBackend : public Backend {
   int MessageBoxAnswer() override;
   void CloseMessageBox() override;
   void Raise() override;
+  std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) override;
 
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }

@@ -27,7 +27,9 @@ void Call(WAVEOUTPROC callback, HWAVEOUT handle, UINT message, DWORD_PTR instanc
 }  // namespace
 
 Audio::Audio(Device& device)
-    : device_(device), virtualTime_(device.backend().Headless()), openOutput_(OpenDesktopAudioOutput) {
+    : device_(device), virtualTime_(device.backend().Headless()), openOutput_([&device](RenderFunction render, std::string& whyNot) {
+        return device.backend().OpenAudioOutput(std::move(render), whyNot);
+      }) {
   if (virtualTime_) {
     virtualNow_ = device_.backend().NowMs();
     timeListener_ = device_.AddTimeListener([this](std::uint64_t now) { ClockMoved(now); });

@@ -28,10 +28,6 @@ class AudioOutput {
 // Makes the real-time output; null when there is none.
 using OutputFactory = std::function<std::unique_ptr<AudioOutput>(RenderFunction render, std::string& whyNot)>;
 
-// Opens the desktop's audio device and starts pulling from `render` at once; null (with the
-// reason in `whyNot`) when no device can be opened. Defined by the SDL side.
-std::unique_ptr<AudioOutput> OpenDesktopAudioOutput(RenderFunction render, std::string& whyNot);
-
 // A thread that pulls from `render` at the pace of a real device and throws the sound away.
 std::unique_ptr<AudioOutput> StartSilentOutput(RenderFunction render, OutputFormat format = {});
 

@@ -11,6 +11,7 @@
 
 #include "core/audio/audio.h"
 #include "core/device.h"
+#include "sdl/desktop_backend.h"
 #include "support/headless_device.h"
 
 namespace handheld::testing {
@@ -34,6 +35,11 @@ class RealClockBackend : public Backend {
   int MessageBoxAnswer() override { return 1; }
   void CloseMessageBox() override {}
   void Raise() override {}
+  // Sound goes to SDL's device as in the desktop program (the test presets choose SDL's
+  // dummy driver).
+  std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) override {
+    return OpenDesktopAudioOutput(std::move(render), whyNot);
+  }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
