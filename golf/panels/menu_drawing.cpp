@@ -1,5 +1,7 @@
 // The menu panel's drawing: the column with or without the hole map, the map with the
 // ball and the reach of the club, the highlights and the two menus.
+#include <cmath>
+
 #include "golf/engine/ball.h"
 #include "golf/engine/course_scene.h"
 #include "golf/engine/golf_camera.h"
@@ -18,6 +20,31 @@ namespace {
 constexpr int kMapX = 193, kMapY = 31, kMapWidth = 43, kMapHeight = 82;
 // A club's reach is drawn at least this long, so that a putt still shows its way.
 constexpr float kShortestReach = 70;
+
+// Cuts the segment to the rectangle [x0, x1] x [y0, y1]; false when none of it lies inside.
+bool ClipSegment(int& ax, int& ay, int& bx, int& by, int x0, int y0, int x1, int y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(ax - x0), static_cast<double>(x1 - ax), static_cast<double>(ay - y0),
+                       static_cast<double>(y1 - ay)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0 && t > t0) t0 = t;
+    if (p[i] > 0 && t < t1) t1 = t;
+  }
+  if (t0 > t1) return false;
+  const int nx0 = ax + static_cast<int>(std::lround(t0 * dx)), ny0 = ay + static_cast<int>(std::lround(t0 * dy));
+  bx = ax + static_cast<int>(std::lround(t1 * dx));
+  by = ay + static_cast<int>(std::lround(t1 * dy));
+  ax = nx0;
+  ay = ny0;
+  return true;
+}
 
 }  // namespace
 
@@ -64,7 +91,11 @@ void MenuPanel::DrawHoleMap(GolfDisplay& d) {
   int bx = 0, by = 0, rx = 0, ry = 0;
   map.ToMap(ball.position.x, ball.position.z, bx, by);
   map.ToMap(ball.position.x + SineTable[direction] * reach, ball.position.z + CosineTable[direction] * reach, rx, ry);
-  d.DrawLine2D(bx + shift, by, rx + shift, ry, Rgb555(221, 241, 247));
+  // The reach stays on the map: a long club's would run on over the column's buttons.
+  int ax = bx, ay = by;
+  if (ClipSegment(ax, ay, rx, ry, map.left, map.top, map.left + map.width - 1, map.top + map.height - 1)) {
+    d.DrawLine2D(ax + shift, ay, rx + shift, ry, Rgb555(221, 241, 247));
+  }
   const std::uint16_t cross = Rgb555(253, 253, 253);
   d.DrawLine2D(bx + shift - 2, by, bx + shift + 2, by, cross);
   d.DrawLine2D(bx + shift, by - 2, bx + shift, by + 2, cross);

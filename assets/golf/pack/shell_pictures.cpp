@@ -134,17 +134,30 @@ RgbaImage AboutArt() {
   return c.ToImage();
 }
 
-// Ten digits 0..9 of w x h each, left to right.
+// Ten digits 0..9 of w x h each, left to right, their ink (outline included) starting on
+// the cell's top row: the round's status strip sets its second line of figures 10 rows
+// above the foot of the screen, so a digit must end within 10 rows of its top.
 RgbaImage DigitStrip(int w, int h, double size, Rgb colour, bool outline) {
-  Canvas c(w * 10, h, toolkit::kTransparent);
+  Canvas c(w * 10, h + 10, toolkit::kTransparent);
   c.SetEdges(toolkit::Edges::kCrisp);
   TextStyle style{.font = Font::kSansBold, .pixelSize = size, .color = A(colour)};
   for (int d = 0; d < 10; ++d) {
-    c.DrawText(std::string(1, static_cast<char>('0' + d)), d * w + w / 2.0, outline ? 0 : -1, style, Align::kCenter);
+    c.DrawText(std::string(1, static_cast<char>('0' + d)), d * w + w / 2.0, 1, style, Align::kCenter);
   }
-  RgbaImage image = c.ToImage();
-  toolkit::HardenAlpha(image);
-  if (outline) toolkit::AddOutline(image, A(Rgb{16, 24, 16}));
+  RgbaImage drawn = c.ToImage();
+  toolkit::HardenAlpha(drawn);
+  if (outline) toolkit::AddOutline(drawn, A(Rgb{16, 24, 16}));
+  int top = 0;
+  while (top < drawn.height - 1) {
+    bool ink = false;
+    for (int x = 0; x < drawn.width && !ink; ++x) ink = drawn.at(x, top).a >= 128;
+    if (ink) break;
+    ++top;
+  }
+  RgbaImage image(w * 10, h, toolkit::kTransparent);
+  for (int y = 0; y < h && top + y < drawn.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.at(x, y) = drawn.at(x, top + y);
+  }
   return image;
 }
 
@@ -189,10 +202,10 @@ std::vector<PackPicture> ShellPictures() {
   out.push_back({"large_msg_back.txr", kLargeBoxX, kLargeBoxY, BoxBack(kLargeBoxW, kLargeBoxH)});
   out.push_back({"large_msg_frame.txr", kLargeBoxX, kLargeBoxY, BoxFrame(kLargeBoxW, kLargeBoxH)});
   out.push_back({"about.txr", kLargeBoxX + 8, kLargeBoxY + 8, AboutArt()});
-  out.push_back({"num_w.txr", 0, 0, DigitStrip(10, 14, 13, kWhite, true)});
-  out.push_back({"num_y.txr", 0, 0, DigitStrip(10, 14, 13, Rgb{250, 214, 64}, true)});
+  out.push_back({"num_w.txr", 0, 0, DigitStrip(10, 10, 11, kWhite, true)});
+  out.push_back({"num_y.txr", 0, 0, DigitStrip(10, 10, 11, Rgb{250, 214, 64}, true)});
   out.push_back({"num_small.txr", 0, 0, DigitStrip(6, 9, 9.5, kWhite, false)});
-  out.push_back({"lettnum.txr", 0, 0, Dash(10, 14)});
+  out.push_back({"lettnum.txr", 0, 0, Dash(10, 10)});
   return out;
 }
 

@@ -1,0 +1,115 @@
+// The menu column at the right of the view (with and without the hole map), its popup of
+// actions, its view menu, the highlights and the labels of the view in use.
+#include <array>
+#include <string>
+
+#include "panel_art.h"
+
+namespace panel_art {
+
+namespace {
+
+using toolkit::Align;
+using toolkit::Canvas;
+using toolkit::RgbaImage;
+
+// The column: 51 wide from x 189; buttons 47 x 13 at x 191.
+constexpr int kColumnX = 189, kColumnW = 51;
+constexpr int kSmallH = 43, kBigH = 128;  // 85 apart: the view button's move
+constexpr int kButtonW = 47, kButtonH = 13;
+constexpr int kViewButtonSmallY = 28, kViewButtonBigY = 113;
+// The map window (43 x 82 at (193, 31)).
+constexpr int kMapX = 193, kMapY = 31, kMapW = 43, kMapH = 82;
+// The popup: nine rows of 13 from y 9, items 70 wide from x 119.
+constexpr int kPopupX = 114, kPopupY = 5, kPopupW = 77, kPopupH = 126;
+constexpr int kItemX = 119, kItemW = 70;
+// The view menu, drawn 47 lower while the map is shown: presets 12 high from y 4, 13 apart;
+// the two layouts from y 58.
+constexpr int kViewMenuX = 138, kViewMenuW = 53, kViewMenuH = 88;
+constexpr int kViewItemX = 143, kViewItemW = 46, kViewItemH = 12;
+
+void Button(Canvas& c, int y, const std::string& label) {
+  const int x = 191 - kColumnX;
+  ButtonFace(c, x, y, kButtonW, kButtonH - 1);
+  if (!label.empty()) Letter(c, label, x + kButtonW / 2.0, y, 9, kLetter, Align::kCenter);
+}
+
+RgbaImage ColumnFrame(bool big) {
+  const int h = big ? kBigH : kSmallH;
+  Canvas c(kColumnW, h, toolkit::kTransparent);
+  c.SetEdges(toolkit::Edges::kCrisp);
+  Rim(c, 0, 0, kColumnW, h, 4, {.above = true});
+  Button(c, 2, "MENU");
+  Button(c, 15, "MAP");
+  const int viewY = big ? kViewButtonBigY : kViewButtonSmallY;
+  Button(c, viewY, "");
+  DropMark(c, 191 - kColumnX + kButtonW - 8, viewY + 5, kGold);
+  if (big) {
+    Well(c, kMapX - kColumnX - 1, kMapY - 1, kMapW + 1, kMapH + 1);
+  }
+  return c.ToImage();
+}
+
+RgbaImage ViewLabel(const std::string& name) {
+  Canvas c(kButtonW, kButtonH, toolkit::kTransparent);
+  c.SetEdges(toolkit::Edges::kCrisp);
+  Letter(c, name, (kButtonW - 8) / 2.0, 0, 9, kLetter, Align::kCenter);
+  return c.ToImage();
+}
+
+const std::array<const char*, 9> kPopupLabels = {"New game", "Save", "Load", "Score card", "Best score",
+                                                 "Quit", "About", "Sound", "Retake"};
+
+RgbaImage PopupFrame(bool pro) {
+  Canvas c(kPopupW, kPopupH, toolkit::kTransparent);
+  c.SetEdges(toolkit::Edges::kCrisp);
+  Rim(c, 0, 0, kPopupW, kPopupH, 4);
+  for (int i = 0; i < 9; ++i) {
+    const int top = 13 * i + 9 - kPopupY;
+    // Rules between the groups: game, records, leave, settings, the last shot.
+    if (i == 3 || i == 5 || i == 6 || i == 8) {
+      c.DrawLine({kItemX - kPopupX + 4.0, top - 0.5}, {kItemX - kPopupX + kItemW - 4.0, top - 0.5}, {A(kGoldShade), 1});
+    }
+    const std::string label = i == 8 && pro ? "Pro record" : kPopupLabels[static_cast<std::size_t>(i)];
+    Letter(c, label, kItemX - kPopupX + kItemW / 2.0, top, 10, kLetter, Align::kCenter);
+  }
+  return c.ToImage();
+}
+
+RgbaImage ViewMenuFrame() {
+  Canvas c(kViewMenuW, kViewMenuH, toolkit::kTransparent);
+  c.SetEdges(toolkit::Edges::kCrisp);
+  Rim(c, 0, 0, kViewMenuW, kViewMenuH, 4);
+  const char* presets[4] = {"Normal", "Down", "Top", "Back"};
+  const double middle = kViewItemX - kViewMenuX + kViewItemW / 2.0;
+  for (int i = 0; i < 4; ++i) Letter(c, presets[i], middle, i * (kViewItemH + 1) + 4, 9, kLetter, Align::kCenter);
+  c.DrawLine({5.0, 56.5}, {kViewMenuW - 5.0, 56.5}, {A(kGoldShade), 1});
+  Letter(c, "Portrait", middle, 58, 9, kGold, Align::kCenter, true);
+  Letter(c, "Landscape", middle, 72, 8, kGold, Align::kCenter, true);
+  return c.ToImage();
+}
+
+}  // namespace
+
+std::vector<PackPicture> MenuPictures() {
+  std::vector<PackPicture> out;
+  out.push_back({"menu_back.txr", kColumnX, 0, Back(kColumnW, kSmallH, 4, {.above = true})});
+  out.push_back({"menu_frame.txr", kColumnX, 0, ColumnFrame(false)});
+  out.push_back({"menubig_back.txr", kColumnX, 0, Back(kColumnW, kBigH, 4, {.above = true})});
+  out.push_back({"menubig_frame.txr", kColumnX, 0, ColumnFrame(true)});
+  out.push_back({"menu_on.txr", 0, 0, LitBar(kButtonW, kButtonH)});
+  out.push_back({"view_on.txr", 0, 0, LitBar(kButtonW, kButtonH)});
+  const char* views[4][2] = {{"normal_view_on.txr", "Normal"}, {"down_view_on.txr", "Down"},
+                             {"top_view_on.txr", "Top"}, {"back_view_on.txr", "Back"}};
+  for (const auto& v : views) out.push_back({v[0], 191, kViewButtonBigY, ViewLabel(v[1])});
+  out.push_back({"pop_menu_back.txr", kPopupX, kPopupY, Back(kPopupW, kPopupH, 4)});
+  out.push_back({"pop_menu_frame.txr", kPopupX, kPopupY, PopupFrame(false)});
+  out.push_back({"pop_menu_frame_pro.txr", kPopupX, kPopupY, PopupFrame(true)});
+  out.push_back({"pop_menu_on.txr", 0, 0, LitBar(kItemW, 13)});
+  out.push_back({"v_menu_back.txr", kViewMenuX, 0, Back(kViewMenuW, kViewMenuH, 4)});
+  out.push_back({"v_menu_frame.txr", kViewMenuX, 0, ViewMenuFrame()});
+  out.push_back({"v_menu_on.txr", 0, 0, LitBar(kViewItemW, kViewItemH)});
+  return out;
+}
+
+}  // namespace panel_art
