@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "golf/front/record_screens.h"
 #include "golf/standin_title.h"
 
 namespace teevale2 {
@@ -23,6 +24,7 @@ T& Keep(GolfApp& app, std::unique_ptr<T> screen, GolfScreen*& slot, int id = 0) 
 void CreateScreens(GolfApp& app) {
   // The front end.
   Keep(app, MakeStandInTitle(), app.titleScreen, kTitleScreen);
+  AddRecordScreens(app, {});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "headless/script.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "text/ascii_case.h"
 #include "text/line_reader.h"
@@ -166,9 +168,77 @@ const std::vector<std::pair<std::string_view, EventParser>>& Parsers() {
 
 }  // namespace
 
+namespace {
+
+bool IsStylus(Kind kind) { return kind == Kind::StylusDown || kind == Kind::StylusMove || kind == Kind::StylusUp; }
+bool IsKey(Kind kind) { return kind == Kind::KeyDown || kind == Kind::KeyUp; }
+
+// The release half of a tap or key: a stylus or key release that follows its own press in
+// the same millisecond.
+bool IsHeldRelease(const std::vector<ScriptEvent>& events, std::size_t i) {
+  if (i == 0 || !events[i].input || !events[i - 1].input) return false;
+  const InputEvent& release = *events[i].input;
+  const InputEvent& press = *events[i - 1].input;
+  const bool stylus = release.kind == Kind::StylusUp && press.kind == Kind::StylusDown;
+  const bool key = release.kind == Kind::KeyUp && press.kind == Kind::KeyDown && release.key == press.key;
+  return (stylus || key) && events[i].atMs == events[i - 1].atMs;
+}
+
+// Holds each tap and key press for kPressHoldMs, or until just before the next event of the
+// same device (stylus or keys), and orders the events by time, script order within a time.
+std::vector<ScriptEvent> HoldPresses(std::vector<ScriptEvent> events, const std::vector<bool>& paired) {
+  struct Timed {
+    std::uint64_t at;
+    int before;  // 0: a release moved to a later event's time goes first there
+    std::size_t order;
+    ScriptEvent event;
+  };
+  // Each device's events by (time, script order), to find what follows a press.
+  using Stamp = std::pair<std::uint64_t, std::size_t>;
+  std::vector<Stamp> stylusEvents;
+  std::vector<Stamp> keyEvents;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (!events[i].input) continue;
+    if (IsStylus(events[i].input->kind)) stylusEvents.emplace_back(events[i].atMs, i);
+    if (IsKey(events[i].input->kind)) keyEvents.emplace_back(events[i].atMs, i);
+  }
+  std::sort(stylusEvents.begin(), stylusEvents.end());
+  std::sort(keyEvents.begin(), keyEvents.end());
+  std::vector<Timed> timed;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    std::uint64_t at = events[i].atMs;
+    int before = 1;
+    if (paired[i] && IsHeldRelease(events, i)) {
+      const std::vector<Stamp>& device = IsStylus(events[i].input->kind) ? stylusEvents : keyEvents;
+      std::uint64_t release = at + kPressHoldMs;
+      // The first later event of the device: later in time, or later in the script at the
+      // same time.
+      const auto next = std::upper_bound(device.begin(), device.end(), Stamp{at, i});
+      if (next != device.end()) release = std::min(release, next->first);
+      if (release > at) {
+        at = release;
+        before = 0;
+      }
+    }
+    timed.push_back(Timed{at, before, i, std::move(events[i])});
+  }
+  std::stable_sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) {
+    return a.at != b.at ? a.at < b.at : (a.before != b.before ? a.before < b.before : a.order < b.order);
+  });
+  std::vector<ScriptEvent> out;
+  for (Timed& t : timed) {
+    t.event.atMs = t.at;
+    out.push_back(std::move(t.event));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::string_view source,
                                                      std::string& error) {
   std::vector<ScriptEvent> events;
+  std::vector<bool> paired;  // per event: the release half of a tap or key line
   LineReader lines(text);
   std::string_view line;
   while (lines.Next(line)) {
@@ -190,9 +260,13 @@ std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::
       if (name == verb) parser = &candidate;
     }
     if (parser == nullptr) return fail("unknown event \"" + std::string(verb) + "\"");
+    const std::size_t first = events.size();
     if (std::string why = (*parser)(args, at, events); !why.empty()) return fail(std::string(verb) + ": " + why);
+    // Only the two halves that one tap or key line makes are held apart.
+    paired.resize(events.size(), false);
+    if (verb == "tap" || verb == "key") paired[first + 1] = true;
   }
-  return events;
+  return HoldPresses(std::move(events), paired);
 }
 
 }  // namespace handheld

@@ -2,6 +2,10 @@
 //   tap X Y | down X Y | move X Y | up X Y        the stylus, in device pixels
 //   key NAME | keydown NAME | keyup NAME          NAME as in core/windows/key_names.h,
 //                                                 optionally after ctrl+, alt+, shift+
+//   A tap or key is held for kPressHoldMs (as long as a person's press, longer than
+//   any game's input tick, so a game that polls its input sees it), or released just
+//   before the next stylus or key event if that comes sooner. down/up and
+//   keydown/keyup give exact timing.
 //   text STRING                                   typed text (the rest of the line), each
 //                                                 character as the input panel sent it:
 //                                                 its key down, the character, its key up
@@ -20,6 +24,8 @@
 #include "core/backend.h"
 
 namespace handheld {
+
+inline constexpr std::uint64_t kPressHoldMs = 100;
 
 struct ScriptEvent {
   std::uint64_t atMs = 0;

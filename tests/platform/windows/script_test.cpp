@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "handheld/window.h"
 #include "headless/script.h"
 
@@ -33,10 +36,11 @@ TEST(HeadlessScript, TurnsEachLineIntoTimedEvents) {
     std::uint32_t key, modifiers;
   };
   const Expected expected[] = {
-      {100, Kind::StylusDown, 10, -3, 0, 0}, {100, Kind::StylusUp, 10, -3, 0, 0},
+      // A tap or key is held until just before the next event of its device.
+      {100, Kind::StylusDown, 10, -3, 0, 0}, {150, Kind::StylusUp, 10, -3, 0, 0},
       {150, Kind::StylusDown, 1, 2, 0, 0},   {160, Kind::StylusMove, 3, 4, 0, 0},
       {170, Kind::StylusUp, 5, 6, 0, 0},     {200, Kind::KeyDown, 0, 0, 'A', InputEvent::kCtrl},
-      {200, Kind::KeyUp, 0, 0, 'A', InputEvent::kCtrl}, {210, Kind::KeyDown, 0, 0, VK_APP4, 0},
+      {210, Kind::KeyUp, 0, 0, 'A', InputEvent::kCtrl}, {210, Kind::KeyDown, 0, 0, VK_APP4, 0},
       {220, Kind::KeyUp, 0, 0, VK_LEFT, 0},  {230, Kind::PanelText, 0, 0, 0, 0},
   };
   ASSERT_EQ(events->size(), std::size(expected) + 3);
@@ -55,6 +59,37 @@ TEST(HeadlessScript, TurnsEachLineIntoTimedEvents) {
   EXPECT_EQ((*events)[10].answer, IDCANCEL);
   EXPECT_EQ((*events)[11].input->kind, Kind::FocusLost);
   EXPECT_EQ((*events)[12].input->kind, Kind::Close);
+}
+
+// A polled game reads its input once per tick, so a tap or key is held as long as a
+// person's press unless the script's next press of that device comes first; down/up and
+// keydown/keyup stay exact.
+TEST(HeadlessScript, HoldsTapsAndKeysLongEnoughForAPolledGameToSee) {
+  struct Case {
+    const char* script;
+    std::vector<std::pair<std::uint64_t, Kind>> events;
+  };
+  const Case cases[] = {
+      {"1000 key left\n", {{1000, Kind::KeyDown}, {1100, Kind::KeyUp}}},
+      {"1000 tap 5 5\n", {{1000, Kind::StylusDown}, {1100, Kind::StylusUp}}},
+      {"1000 key left\n1040 key right\n",
+       {{1000, Kind::KeyDown}, {1040, Kind::KeyUp}, {1040, Kind::KeyDown}, {1140, Kind::KeyUp}}},
+      {"1000 tap 5 5\n1000 tap 6 6\n",
+       {{1000, Kind::StylusDown}, {1000, Kind::StylusUp}, {1000, Kind::StylusDown}, {1100, Kind::StylusUp}}},
+      // Another device's events do not cut the hold short, and fall in time order.
+      {"1000 tap 5 5\n1050 key enter\n",
+       {{1000, Kind::StylusDown}, {1050, Kind::KeyDown}, {1100, Kind::StylusUp}, {1150, Kind::KeyUp}}},
+      {"1000 keydown left\n1001 keyup left\n", {{1000, Kind::KeyDown}, {1001, Kind::KeyUp}}},
+      {"1000 down 1 1\n1000 up 1 1\n", {{1000, Kind::StylusDown}, {1000, Kind::StylusUp}}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto events = ParseScript(c.script, "s", error);
+    ASSERT_TRUE(events) << error;
+    std::vector<std::pair<std::uint64_t, Kind>> got;
+    for (const ScriptEvent& e : *events) got.emplace_back(e.atMs, e.input->kind);
+    EXPECT_EQ(got, c.events) << c.script;
+  }
 }
 
 TEST(HeadlessScript, RefusesMalformedLinesNamingThem) {
