@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "world_ten_sheet.gif", SheetGif(WorldTenSheet()));
     toolkit::WriteFileIfChanged(out / "title_menu_sheet.gif", SheetGif(TitleMenuSheet()));
     toolkit::WriteFileIfChanged(out / "options_sheet.gif", SheetGif(OptionsSheet()));
+    toolkit::WriteFileIfChanged(out / "intro.gif", SheetGif(IntroPicture()));
     toolkit::WriteFileIfChanged(out / "window_icon.bmp", KeyedDib(WindowIcon()));
   });
 }

@@ -1,11 +1,11 @@
-// A stand-in for the front-end scenes not built yet: the intro shows world 1's backdrop
-// for its 2.4 s, and the stage select starts the first stage still open that is built
-// (the all-cleared screen when none is left). These stand on world 1's sheet. The title
-// menu, options, high scores, About, game over and all cleared are the real scenes. This file goes when the other scenes arrive.
+// The front-end scenes by code, with a stand-in for the one not built yet: the stage
+// select starts the first stage still open that is built (the all-cleared screen when
+// none is left), on world 1's sheet. This file goes when the other scenes arrive.
 #include "gallery/shell/front_end_links.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/high_score_sheet.h"
 #include "gallery/shell/high_scores_scene.h"
+#include "gallery/shell/intro_scene.h"
 #include "gallery/shell/options_scene.h"
 #include "gallery/shell/options_sheet.h"
 #include "gallery/shell/picture_screens.h"
@@ -56,6 +56,8 @@ LRESULT StandInScene(HWND, UINT message, WPARAM, LPARAM) {
 
 SceneHandler FrontEndHandler(int scene) {
   switch (scene) {
+    case SceneCode::Intro:
+      return IntroScene::HandleMessage;
     case SceneCode::TitleMenu:
       return TitleMenuScene::HandleMessage;
     case SceneCode::Options:
@@ -73,6 +75,8 @@ SceneHandler FrontEndHandler(int scene) {
 
 int FrontEndSheetId(int scene) {
   switch (scene) {
+    case SceneCode::Intro:
+      return kIntroPictureId;
     case SceneCode::TitleMenu:
       return title_menu_sheet::kPictureId;
     case SceneCode::Options:
@@ -89,7 +93,5 @@ int FrontEndSheetId(int scene) {
       return kStandInSheet;
   }
 }
-
-void DrawIntroFrame(int) {}
 
 }  // namespace tumbalo

@@ -25,7 +25,9 @@ CrtState::CrtState(Device& device) : device_(device) {
   }
 }
 
-CrtState::~CrtState() {
+CrtState::~CrtState() { JoinStarted(); }
+
+void CrtState::JoinStarted() {
   std::vector<RunningThread> threads;
   {
     std::lock_guard lock(threadsMutex_);

@@ -45,6 +45,9 @@ class CrtState {
   // Starts `body` on a thread of its own that reports its end through `object`. The
   // thread is joined once it has ended, at the latest when the device stops.
   void StartThread(std::shared_ptr<ThreadObject> object, std::function<std::uint32_t()> body);
+  // Waits until every thread started so far has ended, whether its handle was closed or
+  // not (a test settles what a start-up set going before it looks at the event log).
+  void JoinStarted();
 
   // wcstok's two-argument form goes on from here.
   char16_t*& TokenPosition() { return tokenPosition_; }

@@ -143,7 +143,8 @@ TEST_P(FatalPictureTest, AMissingSheetShowsTheFatalMessageAndEndsTheProgram) {
   EXPECT_EQ(g.loopRunning, 0);
   EXPECT_TRUE(handheld::Device::Get().log().Details("sound").empty());
 }
-INSTANTIATE_TEST_SUITE_P(Sheets, FatalPictureTest, ::testing::Values(134, 129));
+// The intro's sheet is the first the program needs.
+INSTANTIATE_TEST_SUITE_P(Sheets, FatalPictureTest, ::testing::Values(122, 129));
 
 TEST_F(GalleryTest, WithSoundOffNoSoundIsRequested) {
   g.soundOn = 0;

@@ -1,6 +1,7 @@
 #include "support/gallery_fixture.h"
 
 #include "core/device.h"
+#include "core/system/crt_state.h"
 #include "gallery/shell/front_end_state.h"
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/game_sound.h"
@@ -32,6 +33,7 @@
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
 #include "handheld/gdi.h"
+#include "handheld/mmsystem.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
 
@@ -117,6 +119,12 @@ void GalleryTest::StartGame() {
   g.instance = handheld::ProgramInstance();
   RegisterGalleryClass();
   CreateMainWindow();
+  // The intro's sound plays on a thread of its own: let that thread end and stop the
+  // sound, so that a test starts from a quiet voice and an empty request list (the intro's
+  // own test reads the event log).
+  handheld::Device::Get().crt().JoinStarted();
+  PlaySoundW(nullptr, nullptr, 0);
+  g_sounds.clear();
 }
 
 GalleryTest::~GalleryTest() {

@@ -37,7 +37,8 @@ class GalleryTest : public ::testing::Test {
   handheld::HeadlessBackend& backend() { return device_->backend(); }
   // The device's data folder (registry.txt, Tmbl.dat), to seed before StartGame.
   const std::filesystem::path& dataDir() const { return device_->dataDir(); }
-  // Registers the class and creates the window as WinMain does.
+  // Registers the class and creates the window as WinMain does, then lets the intro's
+  // sound thread end and forgets the sounds requested so far.
   void StartGame();
   void Wait(int ms) { backend().Advance(static_cast<std::uint64_t>(ms)); }
   // A tap at (x, y) delivered to the scene at once.

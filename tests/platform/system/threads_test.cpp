@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 
+#include "core/system/crt_state.h"
 #include "handheld/threads.h"
 #include "support/headless_device.h"
 
@@ -57,6 +58,18 @@ TEST(ThreadsAtShutdown, AThreadWhoseHandleWasClosedRunsOnAndIsWaitedForWhenTheDe
     gate.open.set_value();
   }
   EXPECT_EQ(gate.ran.load(), 1);
+}
+
+TEST_F(ThreadsTest, JoinStartedWaitsForThreadsWhoseHandlesWereClosed) {
+  Gate gate;
+  for (int i = 0; i < 2; ++i) {
+    HANDLE thread = CreateThread(nullptr, 0, WaitAtGate, &gate, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_TRUE(CloseHandle(thread));
+  }
+  gate.open.set_value();
+  device().crt().JoinStarted();
+  EXPECT_EQ(gate.ran.load(), 2);
 }
 
 // The gallery's sound requests: the newest id waits in one word until a sound thread takes it.
