@@ -62,6 +62,31 @@ const RgbaImage& Background() {
   return image;
 }
 
+// Darkens the inside of opaque shapes, leaving a rim `rim` pixels wide (the dark ring round
+// them and the bright edge inside it) as they were: a face further than `rim` from any
+// transparent pixel sinks to dark bronze.
+void SinkFaces(RgbaImage& image, int rim) {
+  const RgbaImage before = image;
+  auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < before.width && y < before.height && before.at(x, y).a >= 128;
+  };
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (!opaque(x, y)) continue;
+      bool inside = true;
+      for (int dy = -rim; dy <= rim && inside; ++dy) {
+        for (int dx = -rim; dx <= rim && inside; ++dx) {
+          if (dx * dx + dy * dy <= rim * rim && !opaque(x + dx, y + dy)) inside = false;
+        }
+      }
+      if (!inside) continue;
+      // Bronze from the shared table's sand ramp, lighter at the top.
+      const Rgb face = Ramp({{144, 100, 40}, {112, 68, 8}, {96, 52, 0}}, y / (image.height - 1.0));
+      image.at(x, y) = Rgba{face.r, face.g, face.b, 255};
+    }
+  }
+}
+
 LetterStyle MenuStyle() { return {.size = 12, .fill = {{255, 255, 255}, {184, 208, 255}}, .outline = kInk}; }
 
 }  // namespace
@@ -73,21 +98,27 @@ RgbaImage TitleLogo() {
   Canvas canvas(230, 160);
   // The main pipe behind the name, with flanges.
   canvas.SetEdges(toolkit::Edges::kSmooth);
+  // Dark steel, so that a darkened logo keeps it in the background.
   canvas.FillRect(0, 52, 230, 22,
-                  Paint::Linear(0, 52, 0, 74, {{0, Op({40, 48, 64})}, {0.25, Op({200, 210, 228})},
-                                               {0.5, Op({132, 142, 160})}, {1, Op({36, 40, 52})}}));
+                  Paint::Linear(0, 52, 0, 74, {{0, Op({32, 38, 52})}, {0.25, Op({150, 160, 180})},
+                                               {0.5, Op({96, 104, 122})}, {1, Op({28, 32, 44})}}));
   for (int x = 6; x < 230; x += 44) {
     canvas.FillRect(x, 49, 6, 28,
-                    Paint::Linear(0, 49, 0, 77, {{0, Op({60, 66, 80})}, {0.3, Op({232, 240, 252})},
-                                                 {1, Op({40, 44, 56})}}));
+                    Paint::Linear(0, 49, 0, 77, {{0, Op({48, 54, 68})}, {0.3, Op({176, 186, 204})},
+                                                 {1, Op({32, 36, 48})}}));
   }
   Over(logo, canvas.ToImage(), 0, 0);
-  // The name.
+  // The name: letters of dark bronze inside a bright gilt rim. The story screens show the
+  // logo darkened under their texts, and a darkening takes the bronze near to black and
+  // leaves only the thin rims, which white text reads clearly over; on the title the rims
+  // carry the shine.
   const LetterStyle name{.size = 60, .fill = {{255, 255, 236}, {255, 216, 96}, {232, 120, 32}},
                          .outline = kInk, .outlineWidth = 2, .shadow = Rgb{4, 4, 8}};
-  Over(logo, Letters("CONDUO", 226, 70, name), 2, 28);
+  RgbaImage letters = Letters("CONDUO", 226, 70, name);
+  SinkFaces(letters, 4);
+  Over(logo, letters, 2, 28);
   Over(logo, Letters("THE PIPE LINK PUZZLE", 200, 16,
-                     {.size = 12, .fill = {{224, 240, 255}, {140, 190, 255}}, .outline = kInk}),
+                     {.size = 12, .fill = {{168, 196, 240}, {104, 148, 228}}, .outline = kInk}),
        15, 100);
   // A short run of pieces as the board shows them.
   const int sides[] = {kRight, kLeft | kRight, kLeft | kRight | kUp | kDown, kLeft | kRight, kLeft};

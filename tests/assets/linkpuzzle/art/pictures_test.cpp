@@ -280,6 +280,21 @@ TEST_F(ConduoResourcesTest, MissionPicturesCanBeLitAndDarkened) {
   }
 }
 
+// The story, MISSION COMPLETE and end screens write white text over the logo darkened by
+// 120: few of its pixels may stay brighter than a dark mid-tone there, or the text drowns.
+TEST_F(ConduoResourcesTest, TheDarkenedLogoIsABackdropForWhiteText) {
+  const auto logo = Picture(195);
+  ASSERT_TRUE(logo.has_value());
+  const auto dark = Shade(logo->palette, 120, false);
+  int bright = 0;
+  for (std::uint8_t p : logo->image.pixels) {
+    const auto& c = logo->palette[dark[p]];
+    bright += c.r + c.g + c.b > 180;
+  }
+  EXPECT_LE(bright * 100, static_cast<int>(logo->image.pixels.size()) * 5)
+      << bright << " of " << logo->image.pixels.size() << " pixels stay bright";
+}
+
 // The logo and the menu rows are copied whole over the front-end background: where they
 // show no drawing of their own they are that background, so no seam shows.
 TEST_F(ConduoResourcesTest, LogoAndMenuRowsCarryTheBackgroundUnderThem) {
