@@ -4,6 +4,13 @@
 #include <utility>
 
 #include "golf/front/record_screens.h"
+#include "golf/panels/aim_panel.h"
+#include "golf/panels/club_panel.h"
+#include "golf/panels/menu_panel.h"
+#include "golf/panels/status_panel.h"
+#include "golf/panels/wind_panel.h"
+#include "golf/round/round_screen.h"
+#include "golf/round/swing_panel.h"
 #include "golf/standin_title.h"
 
 namespace teevale2 {
@@ -22,9 +29,18 @@ T& Keep(GolfApp& app, std::unique_ptr<T> screen, GolfScreen*& slot, int id = 0) 
 }
 
 void CreateScreens(GolfApp& app) {
+  // The in-game panels, in the round screen's order.
+  Keep(app, std::make_unique<AimPanel>(app), app.aimPanel);
+  Keep(app, std::make_unique<SwingPanel>(app), app.swingPanel);
+  Keep(app, std::make_unique<StatusPanel>(app), app.statusPanel);
+  Keep(app, std::make_unique<ClubPanel>(app), app.clubPanel);
+  Keep(app, std::make_unique<MenuPanel>(app), app.menuPanel);
+  Keep(app, std::make_unique<WindPanel>(app), app.windPanel);
+  // The round, which lists the panels.
+  Keep(app, std::make_unique<RoundScreen>(app), app.roundScreen, kRoundScreen);
   // The front end.
   Keep(app, MakeStandInTitle(), app.titleScreen, kTitleScreen);
-  AddRecordScreens(app, {});
+  AddRecordScreens(app, {.startTurn = [](GolfApp& a) { static_cast<RoundScreen*>(a.roundScreen)->ResumeRound(); }});
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "golf/engine/golf_app.h"
+#include "golf/round/round_start.h"
 
 namespace teevale2 {
 
 namespace {
+
+constexpr int kPlayTop = 160;
 
 class StandInTitle : public GolfScreen {
  public:
@@ -22,15 +25,20 @@ class StandInTitle : public GolfScreen {
   int Update() override {
     if (!welcomed_) {
       welcomed_ = true;
-      theApp->ShowMessage(u"Welcome to Teevale2! The course and the rounds are still to come.",
+      theApp->ShowMessage(u"Welcome to Teevale2! The game's own title and setup screens are still to come.",
                           kMessageOk, 0);
     }
     return 0;
   }
 
-  // Taps go round the message box's kinds: the About box, the sound question, a note that
+  // A tap on the lower half plays three holes against two computer players. Taps above
+  // go round the message box's kinds: the About box, the sound question, a note that
   // closes by itself.
-  int PenUp(int, int) override {
+  int PenUp(int, int y) override {
+    if (y >= kPlayTop) {
+      StartRound(*theApp, RoundStart{.humans = 1, .computers = 2, .holes = 3});
+      return 0;
+    }
     switch (taps_++ % 3) {
       case 0:
         theApp->ShowMessage(u"", kMessageAbout, 0);
@@ -51,7 +59,9 @@ class StandInTitle : public GolfScreen {
     display.DrawPicture(0, 0, backdrop_);
     display.SetTextInk(RGB(49, 49, 49));
     display.SetTextBox(20, 96, 200, 60);
-    display.WriteText(0, 0, u"Teevale2\nTap the screen");
+    display.WriteText(0, 0, u"Teevale2\nTap here for About and sound");
+    display.SetTextBox(20, kPlayTop + 40, 200, 60);
+    display.WriteText(0, 0, u"Tap here to play three holes against two computer players");
     display.SetTextInk(RGB(241, 241, 241));
     display.SetTextBox(0, 0, 240, 320);
     display.MarkAllDirty();
