@@ -31,6 +31,13 @@ toolkit::IndexedImage QuantiseKeyed(const RgbaImage& picture, toolkit::Palette& 
 
 }  // namespace
 
+void DrawPoints50(RgbaImage& sheet, const SheetRect& rect) {
+  const std::vector<std::string_view> five{"#####", "#....", "####.", "....#", "#...#", ".###."};
+  const std::vector<std::string_view> zero{".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
+  DrawOutlinedGlyph(sheet, five, rect.x + 1, rect.y, colours::kGold, colours::kDeepRed);
+  DrawOutlinedGlyph(sheet, zero, rect.x + 7, rect.y, colours::kGold, colours::kDeepRed);
+}
+
 RgbaImage PixelArt(std::initializer_list<std::string_view> rows, const std::map<char, Rgb>& inks) {
   const int height = static_cast<int>(rows.size());
   int width = 0;

@@ -48,6 +48,10 @@ RgbaImage PixelArt(std::initializer_list<std::string_view> rows, const std::map<
 void DrawOutlinedGlyph(RgbaImage& sheet, const std::vector<std::string_view>& glyph, int x, int y, Rgb fill,
                        Rgb outline);
 
+// The small "50" a struck target scores, in gold figures ringed dark red, at the
+// top-left of `rect` (16 x 8).
+void DrawPoints50(RgbaImage& sheet, const SheetRect& rect);
+
 // Copies `sprite` onto `sheet` with its top-left corner at (x, y), transparent pixels too.
 void Paste(RgbaImage& sheet, const RgbaImage& sprite, int x, int y);
 // Lays `sprite` over `sheet` at (x, y): only its opaque pixels.

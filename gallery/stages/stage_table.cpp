@@ -7,6 +7,7 @@
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/clay_pigeons_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
@@ -19,6 +20,8 @@
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/octopus_stage.h"
+#include "gallery/stages/robot_bombs_stage.h"
+#include "gallery/stages/robot_missiles_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/tree_birds_stage.h"
@@ -42,6 +45,9 @@ std::span<const StageModule> AllStageModules() {
       SeagullsStage::kModule,
       AppleShotStage::kModule,
       GullCatchStage::kModule,
+      ClayPigeonsStage::kModule,
+      RobotMissilesStage::kModule,
+      RobotBombsStage::kModule,
       TreeBirdsStage::kModule,
       BeeSwarmStage::kModule,
       AppleCatchStage::kModule,

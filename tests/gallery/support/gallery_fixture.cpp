@@ -15,6 +15,7 @@
 #include "gallery/stages/asteroids_stage.h"
 #include "gallery/stages/bee_swarm_stage.h"
 #include "gallery/stages/bullseye_targets_stage.h"
+#include "gallery/stages/clay_pigeons_stage.h"
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
@@ -27,6 +28,8 @@
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/octopus_stage.h"
+#include "gallery/stages/robot_bombs_stage.h"
+#include "gallery/stages/robot_missiles_stage.h"
 #include "gallery/stages/sliding_targets_stage.h"
 #include "gallery/stages/small_fish_stage.h"
 #include "gallery/stages/tree_birds_stage.h"
@@ -89,6 +92,12 @@ void ResetGallery() {
   AppleShotStage::boat = {};
   GullCatchStage::fliers = {};
   GullCatchStage::boat = {};
+  ClayPigeonsStage::discs = {};
+  ClayPigeonsStage::sideFlag = 0;
+  RobotMissilesStage::robots = {};
+  RobotMissilesStage::missiles = {};
+  RobotBombsStage::robots = {};
+  RobotBombsStage::bombs = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
