@@ -23,6 +23,7 @@ toolkit::RgbaImage WorldTenSheet();  // 144
 toolkit::RgbaImage TitleMenuSheet();  // 130
 toolkit::RgbaImage OptionsSheet();  // 131
 toolkit::RgbaImage IntroPicture();  // 122
+toolkit::RgbaImage StageSelectSheet();  // 133
 toolkit::RgbaImage WindowIcon();     // 148, 16 x 16
 
 }  // namespace gallery_art

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "title_menu_sheet.gif", SheetGif(TitleMenuSheet()));
     toolkit::WriteFileIfChanged(out / "options_sheet.gif", SheetGif(OptionsSheet()));
     toolkit::WriteFileIfChanged(out / "intro.gif", SheetGif(IntroPicture()));
+    toolkit::WriteFileIfChanged(out / "stage_select_sheet.gif", SheetGif(StageSelectSheet()));
     toolkit::WriteFileIfChanged(out / "window_icon.bmp", KeyedDib(WindowIcon()));
   });
 }

@@ -1,7 +1,6 @@
 // What the shell takes from the front-end scenes (intro, title menu, options, high
 // scores, stage select, About, game over, all cleared): their handlers, the intro's frame
-// drawing, the settings reader. front_end_stand_in.cpp provides a stand-in for all of
-// them until the scenes themselves are built.
+// drawing, the settings reader. front_end_scenes.cpp holds the table of scenes.
 #pragma once
 
 #include "gallery/shell/stage_module.h"

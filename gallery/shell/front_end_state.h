@@ -1,5 +1,6 @@
 // The front-end scenes' own state beside `g`: the options screen's working copy of the
-// settings and the high-score scene's table and name entry.
+// settings, the title menu's, the stage select's, and the high-score scene's table and
+// name entry.
 #pragma once
 
 #include <array>
@@ -22,6 +23,12 @@ struct FrontEndState {
   std::int32_t titleShotsPending = 1;
   std::int32_t titleShotCount = 0;
   std::int32_t titleLockFirings = 0;
+
+  // The stage select, kept across visits: the world whose panels are up (1 to 10, 0 for
+  // none), 1 while the world icons take taps, the lock timer's firings.
+  std::int32_t selectedWorld = 0;
+  std::int32_t choosingWorld = 1;
+  std::int32_t selectLockFirings = 0;
 
   // The high-score scene.
   HighScoreTable highScores{};

@@ -1,5 +1,6 @@
-// The tumbalo program itself, run headless as anyone can run it: through the title into
-// stage 1 and its rules card, and ten virtual minutes of random taps under the sanitizers.
+// The tumbalo program itself, run headless as anyone can run it: through the title and
+// the stage select into stage 1 and its rules card, and ten virtual minutes of random
+// taps under the sanitizers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,9 +29,12 @@ ProgramRun RunTumbalo(const fs::path& folder, const std::string& script, int unt
 TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
   handheld::testing::TempDir folder;
   // Intro, the title's shot marks, a tap to show the menu, Start Game (lit already) with
-  // its blink, stage 1's rules card, and its Start button.
-  const ProgramRun run =
-      RunTumbalo(folder.path(), "5000 tap 120 95\n5300 tap 120 95\n8000 tap 200 270\n", 10000, "7500,9500");
+  // its blink, the stage select's world 1 and its first panel, stage 1's rules card, and
+  // its Start button.
+  const ProgramRun run = RunTumbalo(
+      folder.path(), "5000 tap 120 95\n5300 tap 120 95\n6800 tap 70 108\n7000 tap 72 112\n8000 tap 200 270\n", 10000,
+      "7500,9500");
+  EXPECT_TRUE(run.Logged("sound play resource 9"));  // world 1 chosen
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("sound play resource 7"));  // the stage's start
   EXPECT_TRUE(run.Logged("sound play resource 3"));  // targets turning up after Start

@@ -154,10 +154,10 @@ TEST_F(GalleryTest, TheRulesCardWaitsForStartAndTheResultForNext) {
   EXPECT_TRUE(ShowsCommon(kNextButton, 174, 263));
   Tap(120, 150);
   EXPECT_EQ(g.shots, 0);
-  // Next leads to the stage select (for now its stand-in, which starts the next open stage).
+  // Next leads back to the stage select.
   Tap(180, 270);
   EXPECT_EQ(g.stageOver, 0);
-  EXPECT_EQ(g.rulesCardShown, 1);
+  EXPECT_EQ(g.scene, SceneCode::StageSelect);
 }
 
 }  // namespace

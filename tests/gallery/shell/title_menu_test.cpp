@@ -139,8 +139,8 @@ TEST_F(TitleMenuTest, StartGameBeginsANewGameAndExitClosesTheWindow) {
   g.lives = 1;
   TapItem(1);
   EXPECT_EQ(g.score, 0);
-  EXPECT_GT(g.lives, 1);
-  EXPECT_NE(g.scene, SceneCode::TitleMenu);  // the stage select (its stand-in starts stage 1)
+  EXPECT_EQ(g.lives, 3);
+  EXPECT_EQ(g.scene, SceneCode::StageSelect);
 
   ChangeScene(SceneCode::TitleMenu);
   Pump(1000);

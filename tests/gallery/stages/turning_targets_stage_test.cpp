@@ -138,10 +138,10 @@ TEST_F(TurningTargetsTest, ShootingEveryTargetThatShowsPassesTheStage) {
   EXPECT_EQ(g.stageOpen[0], 0);
   EXPECT_EQ(g.lives, 3);
   EXPECT_TRUE(ShowsCommon(common_sheet::kStagePass, 16, 245));
-  // Next leads on (through the stage select) to stage 2, now open.
+  // Next leads back to the stage select; stage 2 is still open.
   Tap(180, 270);
   EXPECT_EQ(g.stageOpen[1], 1);
-  EXPECT_EQ(g.scene, 2);
+  EXPECT_EQ(g.scene, SceneCode::StageSelect);
 }
 
 TEST_F(TurningTargetsTest, NotShootingFailsTheStageWhenTheTimeRunsOut) {

@@ -158,6 +158,15 @@ void GalleryTest::RunFor(int ms, int stepMs) {
   }
 }
 
+void GalleryTest::PlayFor(int ms) {
+  for (int t = 0; t < ms; t += 10) {
+    Wait(10);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageW(&message);
+    RunIdleTick();
+  }
+}
+
 std::vector<int> GalleryTest::TakeSounds() { return std::exchange(g_sounds, {}); }
 
 bool GalleryTest::ShowsCommon(const SheetRect& source, int x, int y) const {

@@ -47,6 +47,9 @@ class GalleryTest : public ::testing::Test {
   void StartAndPlay(int code);
   // Advances the clock `ms` in steps of `stepMs`, running the scheduler after each.
   void RunFor(int ms, int stepMs = 10);
+  // Runs as the program's loop does for `ms`, 10 ms at a time: the messages due (window
+  // timers among them), then the scheduler.
+  void PlayFor(int ms);
 
   // The sounds requested since the last call.
   std::vector<int> TakeSounds();
