@@ -10,6 +10,7 @@ toolkit::RgbaImage CommonSheet();    // 129
 toolkit::RgbaImage WorldOneSheet();  // 134
 toolkit::RgbaImage WorldTwoSheet();  // 135
 toolkit::RgbaImage WorldThreeSheet();  // 137
+toolkit::RgbaImage WorldFourSheet();  // 139
 toolkit::RgbaImage WorldFiveSheet();  // 138
 toolkit::RgbaImage WorldSixSheet();  // 140
 toolkit::RgbaImage HighScoreSheet();  // 132

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "world_one_sheet.gif", SheetGif(WorldOneSheet()));
     toolkit::WriteFileIfChanged(out / "world_two_sheet.gif", SheetGif(WorldTwoSheet()));
     toolkit::WriteFileIfChanged(out / "world_three_sheet.gif", SheetGif(WorldThreeSheet()));
+    toolkit::WriteFileIfChanged(out / "world_four_sheet.gif", SheetGif(WorldFourSheet()));
     toolkit::WriteFileIfChanged(out / "high_score_sheet.gif", SheetGif(HighScoreSheet()));
     toolkit::WriteFileIfChanged(out / "about.gif", SheetGif(AboutPicture()));
     toolkit::WriteFileIfChanged(out / "game_over.gif", SheetGif(GameOverPicture()));

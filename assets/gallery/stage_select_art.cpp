@@ -17,6 +17,7 @@
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_seven_sheet.h"
 #include "gallery/stages/world_ten_sheet.h"
+#include "gallery/stages/world_three_sheet.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "gallery_pictures.h"
 #include "stage_select_scenery.h"
@@ -110,6 +111,7 @@ RgbaImage Crop(const RgbaImage& source, const SheetRect& from) {
 struct WorldSheets {
   RgbaImage one = WorldOneSheet();
   RgbaImage two = WorldTwoSheet();
+  RgbaImage three = WorldThreeSheet();
   RgbaImage five = WorldFiveSheet();
   RgbaImage seven = WorldSevenSheet();
   RgbaImage eight = WorldEightSheet();
@@ -121,6 +123,7 @@ RgbaImage Backdrop(const WorldSheets& worlds, int world) {
   switch (world) {
     case 1: return worlds.one;
     case 2: return worlds.two;
+    case 3: return worlds.three;
     case 5: return worlds.five;
     case 7: return worlds.seven;
     case 8: return worlds.eight;
@@ -134,6 +137,7 @@ RgbaImage Backdrop(const WorldSheets& worlds, int world) {
 RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
   namespace w1 = tumbalo::world_one_sheet;
   namespace w2 = tumbalo::world_two_sheet;
+  namespace w3 = tumbalo::world_three_sheet;
   namespace w5 = tumbalo::world_five_sheet;
   namespace w7 = tumbalo::world_seven_sheet;
   namespace w8 = tumbalo::world_eight_sheet;
@@ -151,6 +155,9 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
     case Ornament::kGull: return Crop(worlds.two, w2::kGull);
     case Ornament::kFallingGull: return Crop(worlds.two, w2::kGullFalling);
     case Ornament::kFlyingFish: return Crop(worlds.two, w2::kFlyingFish);
+    case Ornament::kClayPigeon: return Crop(worlds.three, w3::kDisc);
+    case Ornament::kRobot: return Crop(worlds.three, w3::kRobotWalk);
+    case Ornament::kBomb: return Crop(worlds.three, w3::kBomb);
     case Ornament::kApple: return Crop(worlds.five, w5::kHangingApple);
     case Ornament::kYellowBird: return Crop(worlds.five, {yellow.x + 4 * yellow.w, yellow.y, yellow.w, yellow.h});
     case Ornament::kHive: return Crop(worlds.five, w5::kHive);

@@ -18,28 +18,9 @@ constexpr Rgb kSteel{150, 160, 176};
 constexpr Rgb kSteelDark{84, 92, 110};
 constexpr Rgb kLava{255, 110, 30};
 constexpr Rgb kCrust{96, 40, 36};
-constexpr Rgb kClay{236, 120, 48};
 constexpr Rgb kBun{222, 150, 66};
 constexpr Rgb kPatty{110, 54, 34};
 constexpr Rgb kLettuce{90, 190, 70};
-constexpr Rgb kSky{110, 170, 230};
-
-// World 3: a clay range under a blue sky, a trap house on the grass and posts along it.
-RgbaImage ClayRange() {
-  Canvas c(240, 295, Opaque(kSky));
-  c.FillRect(0, 0, 240, 180, Paint::Vertical(0, 180, Opaque(Rgb{70, 130, 210}), Opaque(Rgb{180, 215, 240})));
-  c.SetEdges(toolkit::Edges::kSmooth);
-  c.FillEllipse(60, 190, 110, 40, Paint(Rgb{90, 150, 90}));
-  c.FillEllipse(190, 196, 90, 34, Paint(Rgb{76, 136, 80}));
-  c.SetEdges(toolkit::Edges::kCrisp);
-  c.FillRect(0, 190, 240, 105, Paint(Rgb{104, 170, 74}));
-  c.FillRect(0, 250, 240, 45, Paint(Rgb{150, 120, 80}));
-  c.FillRect(80, 200, 80, 46, Paint(kWood));
-  c.FillRect(76, 194, 88, 8, Paint(kWoodDark));
-  c.FillRect(110, 214, 20, 32, Paint(kWoodDark));
-  for (int x = 10; x < 240; x += 40) c.FillRect(x, 236, 4, 18, Paint(kCream));
-  return c.ToImage();
-}
 
 // World 4: a volcano against a smouldering sky, lava running down its side.
 RgbaImage Volcano() {
@@ -78,36 +59,11 @@ RgbaImage TownStreet() {
 
 RgbaImage NightSky() { return Canvas(240, 295, Opaque(kNavy)).ToImage(); }
 
-void ClayPigeon(Canvas& c) {
-  c.FillEllipse(10, 4.5, 9, 3.5, Paint(kWoodDark));
-  c.FillEllipse(10, 3.5, 8, 2.5, Paint(kClay));
-  c.FillRect(6, 3, 8, 1, Paint(kGold));
-}
-
-void Robot(Canvas& c) {
-  c.FillRect(8, 0, 2, 3, Paint(kSteelDark));
-  c.FillRect(3, 3, 12, 8, Paint(kSteel));
-  c.FillRect(5, 5, 3, 3, Paint(kRed));
-  c.FillRect(10, 5, 3, 3, Paint(kRed));
-  c.FillRect(1, 12, 16, 9, Paint(kSteelDark));
-  c.FillRect(3, 13, 12, 7, Paint(kSteel));
-  c.FillRect(7, 15, 4, 3, Paint(kGold));
-  c.FillRect(3, 21, 4, 5, Paint(kSteelDark));
-  c.FillRect(11, 21, 4, 5, Paint(kSteelDark));
-}
-
 void Missile(Canvas& c) {
   c.FillPolygon(std::vector<Point>{{0, 2}, {4, 4}, {0, 6}}, Paint(kOrange));
   c.FillRect(4, 2, 14, 4, Paint(kSteel));
   c.FillRect(4, 1, 3, 6, Paint(kSteelDark));
   c.FillPolygon(std::vector<Point>{{18, 2}, {23, 4}, {18, 6}}, Paint(kRed));
-}
-
-void Bomb(Canvas& c) {
-  c.FillEllipse(7, 10, 6, 6, Paint(kInk));
-  c.FillRect(4, 7, 2, 2, Paint(kSteelDark));
-  c.FillRect(6, 2, 2, 3, Paint(kWoodLight));
-  c.FillRect(8, 0, 3, 3, Paint(kGold));
 }
 
 void LavaBomb(Canvas& c) {
@@ -154,7 +110,6 @@ void Burger(Canvas& c) {
 
 RgbaImage WorldScenery(int world) {
   switch (world) {
-    case 3: return ClayRange();
     case 4: return Volcano();
     case 6: return TownStreet();
     default: return NightSky();
@@ -165,10 +120,7 @@ RgbaImage DrawnOrnament(Ornament ornament) {
   const tumbalo::SheetRect& at = OrnamentRect(ornament);
   Canvas c(at.w, at.h);
   switch (ornament) {
-    case Ornament::kClayPigeon: ClayPigeon(c); break;
-    case Ornament::kRobot: Robot(c); break;
     case Ornament::kMissile: Missile(c); break;
-    case Ornament::kBomb: Bomb(c); break;
     case Ornament::kLavaBomb: LavaBomb(c); break;
     case Ornament::kVolcanoBird: VolcanoBird(c); break;
     case Ornament::kMeteor: Meteor(c); break;

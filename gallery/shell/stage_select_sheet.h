@@ -64,10 +64,10 @@ inline constexpr std::array<SheetRect, static_cast<int>(Ornament::kCount)> kOrna
     {68, 725, 32, 16},   // falling gull
     {200, 589, 24, 34},  // flying fish
     {224, 598, 13, 13},  // apple
-    {104, 665, 20, 9},   // clay pigeon
-    {127, 631, 18, 26},  // robot
+    {198, 725, 20, 15},  // clay pigeon
+    {166, 725, 32, 28},  // robot
     {124, 665, 24, 8},   // missile
-    {225, 631, 14, 16},  // bomb
+    {218, 725, 11, 11},  // bomb
     {170, 665, 16, 16},  // lava bomb
     {148, 665, 22, 14},  // volcano bird
     {140, 725, 26, 16},  // meteor
@@ -132,7 +132,7 @@ inline constexpr std::array<Decoration, 57> kDecorations{{
     {22, Ornament::kRobot, 10, 38},
     {22, Ornament::kMissile, 42, 22, true},
     {22, Ornament::kMissile, 44, 48, true},
-    {23, Ornament::kRobot, 50, 38, true},
+    {23, Ornament::kRobot, 40, 40, true},
     {23, Ornament::kBomb, 16, 22},
     {23, Ornament::kBomb, 24, 50},
     {31, Ornament::kLavaBomb, 14, 22},

@@ -5,6 +5,7 @@
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/one_shot.h"
+#include "gallery/stages/rules_card_lines.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "handheld/clock.h"
 #include "handheld/crt.h"
@@ -23,8 +24,6 @@ constexpr int kWaveFrameCount = 4;  // the boat bobs through four wave frames
 constexpr int kBandY = 230;         // the three wave strips stand at 230, 235 and 240
 constexpr int kBandH = 15;
 constexpr int kBurstPauseMs = 100;
-constexpr int kHitPauseMs = 500;
-constexpr int kMissPauseMs = 1000;
 
 // By waveFrame: the boat frame and the strips' frames at y 230, 235 and 240. The apple
 // shows its frame 0 with boat frame 0, its frame 1 otherwise.
@@ -36,6 +35,18 @@ constexpr std::array<BobFrame, kWaveFrameCount> kBob{{{0, {0, 1, 2}}, {1, {1, 2,
 
 void DrawShrunk(int x, int y, int w, int h, const SheetRect& source) {
   TransparentImage(g.windowDc, x, y, w, h, g.sceneSheetDc, source.x, source.y, source.w, source.h, g.colorKey);
+}
+
+// The apple bursts where it sits on the boat, frame by frame.
+void ShowAppleBurst() {
+  const AppleOffset& offset = kAppleOffsets[static_cast<std::size_t>(g.waveFrame)];
+  const int ax = boat.boatX + offset.x;
+  const int ay = boat.boatY + offset.y;
+  for (int frame = 0; frame < kAppleBurstFrames; ++frame) {
+    EraseFromScene(ax, ay, kAppleBurst.w, kAppleBurst.h);
+    DrawScene(ax, ay, kAppleBurst.w, kAppleBurst.h, kAppleBurst.x + kAppleBurst.w * frame, kAppleBurst.y);
+    Sleep(kBurstPauseMs);
+  }
 }
 
 void SetUp() {
@@ -98,37 +109,12 @@ void HitTest(int x, int y) {
   const RECT shot{x - 1, y - 1, x + 1, y + 1};
   const RECT apple{boat.appleX, boat.appleY, boat.appleX + kAppleDrawnW, boat.appleY + kAppleDrawnH};
   RECT met{};
-  if (IntersectRect(&met, &shot, &apple) != 0) {
-    ++g.hits;
-    g.score += kPoints;
-    UpdateScore();
-    const AppleOffset& offset = kAppleOffsets[static_cast<std::size_t>(g.waveFrame)];
-    const int ax = boat.boatX + offset.x;
-    const int ay = boat.boatY + offset.y;
-    for (int frame = 0; frame < kAppleBurstFrames; ++frame) {
-      EraseFromScene(ax, ay, kAppleBurst.w, kAppleBurst.h);
-      DrawScene(ax, ay, kAppleBurst.w, kAppleBurst.h, kAppleBurst.x + kAppleBurst.w * frame, kAppleBurst.y);
-      Sleep(kBurstPauseMs);
-    }
-    Sleep(kHitPauseMs);
-  } else {
-    ++g.misses;
-    using namespace common_sheet;
-    DrawCommon({kHoleFramesX, kHoleFramesY, kHoleSize, kHoleSize}, x - 2, y - 2);
-    Sleep(kMissPauseMs);
-  }
-  EndStage();
+  FinishOneShot(IntersectRect(&met, &shot, &apple) != 0, kPoints, x, y, ShowAppleBurst);
 }
 
 void DrawRulesCard() {
-  using namespace common_sheet;
-  DrawRulesCardBase();
-  DrawCommon(kOnlyOneSlash, 106, 104);
-  DrawCommon(kCartridge, 189, 101);
-  DrawCommon(kHits, 106, 171);
+  DrawOneShotCard();
   DrawScene(94, 206, kApple.w, kApple.h, kApple.x + kApple.w, kApple.y);
-  DrawCommon(kEquals, 120, 209);
-  DrawLargeDigit(g.requirementDigits[0], 138, 206);
 }
 
 void ShowResult() { ShowHitsResult(); }

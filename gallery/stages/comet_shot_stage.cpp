@@ -5,6 +5,7 @@
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
 #include "gallery/stages/one_shot.h"
+#include "gallery/stages/rules_card_lines.h"
 #include "gallery/stages/world_nine_sheet.h"
 #include "handheld/clock.h"
 #include "handheld/crt.h"
@@ -22,8 +23,28 @@ using namespace world_nine_sheet;
 constexpr int kSpeed = 15;
 constexpr int kClimb = 3;
 constexpr int kFramePauseMs = 100;
-constexpr int kHitPauseMs = 500;
-constexpr int kMissPauseMs = 1000;
+
+// The spot on the comet's head that a shot must strike.
+RECT HeadSpot() {
+  const int cx = comet.x;
+  const int cy = comet.y;
+  return comet.direction == 1 ? RECT{cx + 42, cy + 3, cx + 49, cy + 10} : RECT{cx + 3, cy + 3, cx + 10, cy + 10};
+}
+
+// The comet goes and an explosion plays at its head.
+void ShowCometBurst() {
+  const int cx = comet.x;
+  const int cy = comet.y;
+  comet.state = 0;
+  EraseFromScene(cx, cy, kComet.w, kComet.h);
+  const int ex = cx + (comet.direction == 1 ? 30 : -9);
+  const int ey = cy - 10;
+  for (int frame = 2; frame < 6; ++frame) {
+    EraseFromScene(ex, ey, kExplosionW, kExplosionH);
+    DrawScene(ex, ey, kExplosionW, kExplosionH, kExplosionW * frame, kExplosionY);
+    Sleep(kFramePauseMs);
+  }
+}
 
 void SetUp() {
   g.spawnPeriodMs = 800;  // nothing runs at it
@@ -86,43 +107,14 @@ void HitTest(int x, int y) {
   AddBulletHole(x, y);
   g.stageRunning = 0;
   const RECT shot{x, y, x + 3, y + 3};
-  const int cx = comet.x;
-  const int cy = comet.y;
-  const RECT spot = comet.direction == 1 ? RECT{cx + 42, cy + 3, cx + 49, cy + 10} : RECT{cx + 3, cy + 3, cx + 10, cy + 10};
+  const RECT spot = HeadSpot();
   RECT met{};
-  if (comet.state != 0 && IntersectRect(&met, &shot, &spot) != 0) {
-    ++g.hits;
-    g.score += kPoints;
-    UpdateScore();
-    comet.state = 0;
-    EraseFromScene(cx, cy, kComet.w, kComet.h);
-    const int ex = cx + (comet.direction == 1 ? 30 : -9);
-    const int ey = cy - 10;
-    for (int frame = 2; frame < 6; ++frame) {
-      EraseFromScene(ex, ey, kExplosionW, kExplosionH);
-      DrawScene(ex, ey, kExplosionW, kExplosionH, kExplosionW * frame, kExplosionY);
-      Sleep(kFramePauseMs);
-    }
-    Sleep(kHitPauseMs);
-  } else {
-    ++g.misses;
-    using namespace common_sheet;
-    DrawCommon({kHoleFramesX, kHoleFramesY, kHoleSize, kHoleSize}, x - 2, y - 2);
-    Sleep(kMissPauseMs);
-  }
-  g.stageOver = 1;
-  RepaintNow();
+  FinishOneShot(comet.state != 0 && IntersectRect(&met, &shot, &spot) != 0, kPoints, x, y, ShowCometBurst);
 }
 
 void DrawRulesCard() {
-  using namespace common_sheet;
-  DrawRulesCardBase();
-  DrawCommon(kOnlyOneSlash, 106, 104);
-  DrawCommon(kCartridge, 189, 101);
-  DrawCommon(kHits, 106, 171);
+  DrawOneShotCard();
   DrawScene(63, 204, -kComet.w, kComet.h, kCometFrame2X + kComet.w, kComet.y);
-  DrawCommon(kEquals, 120, 209);
-  DrawLargeDigit(g.requirementDigits[0], 138, 206);
 }
 
 void ShowResult() { ShowHitsResult(); }

@@ -3,6 +3,9 @@
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/game_sound.h"
 #include "gallery/shell/hud.h"
+#include "gallery/shell/sheet_drawing.h"
+#include "gallery/shell/stage_frame.h"
+#include "handheld/clock.h"
 #include "handheld/window.h"
 
 namespace tumbalo {
@@ -16,6 +19,24 @@ bool TakeOneShot(HWND window, UINT message, LPARAM lParam, void (*hitTest)(int x
   DrawBullets(g.bullets);
   hitTest(LOWORD(lParam), HIWORD(lParam));
   return true;
+}
+
+void FinishOneShot(bool hit, int points, int x, int y, void (*showBurst)()) {
+  constexpr DWORD kHitPauseMs = 500;
+  constexpr DWORD kMissPauseMs = 1000;
+  if (hit) {
+    ++g.hits;
+    g.score += points;
+    UpdateScore();
+    showBurst();
+    Sleep(kHitPauseMs);
+  } else {
+    ++g.misses;
+    using namespace common_sheet;
+    DrawCommon({kHoleFramesX, kHoleFramesY, kHoleSize, kHoleSize}, x - 2, y - 2);
+    Sleep(kMissPauseMs);
+  }
+  EndStage();
 }
 
 }  // namespace tumbalo

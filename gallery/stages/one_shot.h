@@ -11,4 +11,9 @@ namespace tumbalo {
 // anything else is left to the frame's common shape (false).
 bool TakeOneShot(HWND window, UINT message, LPARAM lParam, void (*hitTest)(int x, int y));
 
+// The one shot's outcome after its hit test: a hit scores `points` and plays
+// `showBurst` (its frames with their pauses), then a pause; a miss leaves the mark where
+// the shot went and a longer pause. Either way the stage ends and shows the result.
+void FinishOneShot(bool hit, int points, int x, int y, void (*showBurst)());
+
 }  // namespace tumbalo

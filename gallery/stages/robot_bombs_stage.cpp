@@ -6,7 +6,7 @@
 #include "gallery/shell/hud.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
-#include "gallery/shell/stage_result.h"
+#include "gallery/stages/stage_kit.h"
 #include "gallery/stages/world_three_robots.h"
 #include "gallery/stages/world_three_sheet.h"
 #include "handheld/crt.h"
@@ -235,10 +235,7 @@ void DrawRulesCard() {
   DrawSceneScaled(18, 244, 16, 16, kBomb);
 }
 
-void ShowResult() {
-  g.stagePassed = g.hits - g.misses >= g.requirement && g.stageFailed == 0 ? 1 : 0;
-  ShowStageResult();
-}
+void ShowResult() { ShowResultUnlessFailed(); }
 
 const StageModule kModule{23,
                           HandleMessage,

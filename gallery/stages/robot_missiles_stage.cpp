@@ -6,7 +6,7 @@
 #include "gallery/shell/hud.h"
 #include "gallery/shell/sheet_drawing.h"
 #include "gallery/shell/stage_frame.h"
-#include "gallery/shell/stage_result.h"
+#include "gallery/stages/stage_kit.h"
 #include "gallery/stages/world_three_robots.h"
 #include "gallery/stages/world_three_sheet.h"
 #include "handheld/crt.h"
@@ -253,10 +253,7 @@ void DrawRulesCard() {
   DrawScene(23, 242, kMissileW[2], kMissileH[2], kMissileX[2], kMissileY);
 }
 
-void ShowResult() {
-  g.stagePassed = g.hits - g.misses >= g.requirement && g.stageFailed == 0 ? 1 : 0;
-  ShowStageResult();
-}
+void ShowResult() { ShowResultUnlessFailed(); }
 
 const StageModule kModule{22,
                           HandleMessage,

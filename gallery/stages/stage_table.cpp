@@ -15,8 +15,10 @@
 #include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/lava_bombs_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
+#include "gallery/stages/meteor_shot_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
 #include "gallery/stages/numbered_balloons_stage.h"
 #include "gallery/stages/octopus_stage.h"
@@ -27,6 +29,7 @@
 #include "gallery/stages/tree_birds_stage.h"
 #include "gallery/stages/turning_targets_stage.h"
 #include "gallery/stages/ufo_formation_stage.h"
+#include "gallery/stages/volcano_birds_stage.h"
 
 namespace tumbalo {
 
@@ -48,6 +51,9 @@ std::span<const StageModule> AllStageModules() {
       ClayPigeonsStage::kModule,
       RobotMissilesStage::kModule,
       RobotBombsStage::kModule,
+      LavaBombsStage::kModule,
+      VolcanoBirdsStage::kModule,
+      MeteorShotStage::kModule,
       TreeBirdsStage::kModule,
       BeeSwarmStage::kModule,
       AppleCatchStage::kModule,

@@ -23,6 +23,9 @@
 #include "gallery/stages/gull_catch_stage.h"
 #include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
+#include "gallery/stages/lava_bombs_stage.h"
+#include "gallery/stages/meteor_shot_stage.h"
+#include "gallery/stages/volcano_birds_stage.h"
 #include "gallery/stages/seagulls_stage.h"
 #include "gallery/stages/lane_timing_stage.h"
 #include "gallery/stages/mixed_lane_timing_stage.h"
@@ -98,6 +101,14 @@ void ResetGallery() {
   RobotMissilesStage::missiles = {};
   RobotBombsStage::robots = {};
   RobotBombsStage::bombs = {};
+  LavaBombsStage::volcanoes = {};
+  LavaBombsStage::bombs = {};
+  LavaBombsStage::beasts = {};
+  LavaBombsStage::spawnToggle = 0;
+  VolcanoBirdsStage::volcanoes = {};
+  VolcanoBirdsStage::fliers = {};
+  MeteorShotStage::volcanoes = {};
+  MeteorShotStage::meteor = {};
   NumberedBalloonsStage::balloons = {};
   NumberedBalloonsStage::nextNumber = 1;
   CountdownFacesStage::faces = {};
