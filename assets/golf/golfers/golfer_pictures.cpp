@@ -285,7 +285,7 @@ PackPicture GaugePicture() {
   c.DrawText("BACK", cx, cy + 12, label, toolkit::Align::kCenter);
   RgbaImage image = c.ToImage();
   toolkit::HardenAlpha(image);
-  return {"gauge.txr", 2, 212, std::move(image), false, false};
+  return {"gauge.txr", 2, 196, std::move(image), false, false};
 }
 
 }  // namespace golfers

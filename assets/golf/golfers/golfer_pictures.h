@@ -21,7 +21,9 @@ inline constexpr int kBallY[kCharacters][2] = {{103, 103}, {106, 105}, {116, 116
 // (0, 0): a frame covers the one before it, and the game restores one rectangle.
 std::vector<teevale2_art::PackPicture> GolferPictures();
 
-// The gauge: its ring centred at (x + width / 2 + 3, y + height / 2), radii 23 to 30.
+// The gauge: its ring centred at (x + width / 2 + 3, y + height / 2), radii 23 to 30. It
+// sits left of the golfer and clear of the status strip in both layouts (the landscape
+// layout draws it 56 pixels higher).
 teevale2_art::PackPicture GaugePicture();
 
 }  // namespace golfers

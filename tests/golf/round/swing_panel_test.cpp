@@ -5,6 +5,7 @@
 
 #include "golf/engine/round_inputs.h"
 #include "golf/engine/txr_picture.h"
+#include "golf/panels/menu_panel.h"
 #include "round_fixture.h"
 
 namespace teevale2::testing {
@@ -82,6 +83,22 @@ TEST_F(SwingPanelTest, ANeedleLeftToFallPastZeroSwingsWithTheWorstAccuracy) {
   EXPECT_EQ(gInputs.spin, 0);
 }
 
+// In the landscape layout the gauge moves by the panel's own offset, and a press off it
+// still reaches the aim panel with the panel shift as the aim panel expects it.
+TEST_F(SwingPanelTest, TheGaugeAndTheAimWorkInTheLandscapeLayout) {
+  static_cast<MenuPanel*>(app().menuPanel)->SetView(5);
+  ASSERT_EQ(app().display->landscape, 1);
+  EXPECT_EQ(swing().offsetX, 46);
+  EXPECT_EQ(swing().centreY, swing().gauge->y + swing().gauge->height / 2 - 80);
+  Press();
+  EXPECT_EQ(swing().state, kSwingPower);
+  Release();
+  swing().state = kSwingIdle;
+  app().PenDown(250, 60);
+  app().PenUp(250, 60);
+  EXPECT_EQ(gInputs.aimOffset, (250 - 160) / 3);
+}
+
 TEST_F(SwingPanelTest, PressesOffTheGaugeAreLeftToTheOtherPanels) {
   app().PenDown(swing().centreX + swing().offsetX + 60, swing().centreY + swing().offsetY - 60);
   EXPECT_EQ(swing().state, kSwingIdle);
@@ -130,8 +147,10 @@ TEST_F(SwingPanelTest, AComputerSeatIgnoresTheGaugeAndSwingsOnceEightyTicksHaveP
 
 // Every frame is drawn whole inside the view wherever the round (either layout) or the
 // setup screen's preview (bottom-right at (194, 230 + a)) puts it, and is narrow enough
-// for the background to be restored under it.
-TEST_F(SwingPanelTest, EveryGolferFrameFitsWhereverItIsDrawn) {
+// for the background to be restored under it; the gauge lies inside the view too, below
+// the row where the landscape mapping starts to move panels up, so that its press area
+// moves with it.
+TEST_F(SwingPanelTest, EveryGolferFrameAndTheGaugeFitWhereverTheyAreDrawn) {
   const int previewLift[kGolferCharacters] = {4, 7, 0};
   for (int landscape = 0; landscape < 2; ++landscape) {
     app().display->SetViewport(0, 0, landscape ? 320 : 240, landscape ? 240 : 320);
@@ -151,6 +170,17 @@ TEST_F(SwingPanelTest, EveryGolferFrameFitsWhereverItIsDrawn) {
           EXPECT_GE(y, 0);
           EXPECT_LE(x + p->width, landscape ? 320 : 240);
           EXPECT_LE(y + p->height, landscape ? 240 : 320);
+          if (!putt && frame == 0 && !landscape && character == 0) {
+            const TxrPicture* g = swing().gauge;
+            EXPECT_GT(g->y, 140);
+            EXPECT_GE(g->width, 68);
+            EXPECT_GE(g->height, 62);
+            for (int l = 0; l < 2; ++l) {
+              EXPECT_GE(g->y + (l ? 24 - 80 : -2), 0);
+              EXPECT_LE(g->x + (l ? 46 : 5) + g->width, l ? 320 : 240);
+              EXPECT_LE(g->y + (l ? 24 - 80 : -2) + g->height, l ? 240 : 320);
+            }
+          }
           if (!putt && frame == 0 && !landscape) {
             EXPECT_GE(151 + 43 - p->width + p->x, 0);
             EXPECT_GE(212 + 18 + previewLift[character] - p->height + p->y, 0);
