@@ -10,6 +10,9 @@
 #include "gallery/stages/world_five_sheet.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_six_sheet.h"
+#include "gallery/stages/world_two_sheet.h"
+#include "gallery/stages/world_three_sheet.h"
+#include "gallery/stages/world_four_sheet.h"
 #include "gif/gif_decoder.h"
 #include "handheld/resources.h"
 #include "support/bundled_resources.h"
@@ -31,6 +34,9 @@ TEST_F(ResourcesTest, EverySheetDecodesAtItsSizeWithBlackOnlyAtTheKey) {
   };
   for (const Sheet& sheet : {Sheet{129, common_sheet::kWidth, common_sheet::kHeight},
                              Sheet{134, world_one_sheet::kWidth, world_one_sheet::kHeight},
+                             Sheet{135, world_two_sheet::kWidth, world_two_sheet::kHeight},
+                             Sheet{137, world_three_sheet::kWidth, world_three_sheet::kHeight},
+                             Sheet{139, world_four_sheet::kWidth, world_four_sheet::kHeight},
                              Sheet{138, world_five_sheet::kWidth, world_five_sheet::kHeight},
                              Sheet{140, world_six_sheet::kWidth, world_six_sheet::kHeight}}) {
     const auto bytes = handheld::testing::ResourceBytes(u"GIF", sheet.id);

@@ -9,6 +9,7 @@
 #include "gallery/stages/meteor_shot_stage.h"
 #include "gallery/stages/world_four_sheet.h"
 #include "handheld/clock.h"
+#include "handheld/gdi.h"
 #include "support/gallery_fixture.h"
 
 namespace tumbalo::testing {
@@ -73,6 +74,26 @@ TEST_F(MeteorShotTest, OnlyTheCoreOfTheFrameShownCounts) {
       EXPECT_GE(GetTickCount() - before, 1000u);
       g.lives = 3;
     }
+  }
+}
+
+TEST_F(MeteorShotTest, EachMeteorFrameGlowsExactlyAtItsCoreOffset) {
+  using namespace world_four_sheet;
+  const COLORREF glow = GetPixel(g.sceneSheetDc, kMeteor.x + kMeteorCoreOffsets[0].x + 3, kMeteor.y + kMeteorCoreOffsets[0].y + 3);
+  for (int frame = 0; frame < kMeteorFrames; ++frame) {
+    const int fx = kMeteor.x + kMeteor.w * (frame % 4);
+    const int fy = kMeteor.y + kMeteor.h * (frame / 4);
+    const Offset& core = kMeteorCoreOffsets[static_cast<std::size_t>(frame)];
+    int glowing = 0;
+    for (int y = 0; y < kMeteor.h; ++y) {
+      for (int x = 0; x < kMeteor.w; ++x) {
+        if (GetPixel(g.sceneSheetDc, fx + x, fy + y) != glow) continue;
+        ++glowing;
+        EXPECT_TRUE(x >= core.x && x < core.x + kMeteorCoreSize && y >= core.y && y < core.y + kMeteorCoreSize)
+            << frame << ": " << x << "," << y;
+      }
+    }
+    EXPECT_GT(glowing, 0) << frame;
   }
 }
 
