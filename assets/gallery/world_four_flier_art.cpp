@@ -53,25 +53,6 @@ RgbaImage Beast(int frame) {
   return canvas.ToImage();
 }
 
-RgbaImage BeastFalling(int frame) {
-  Canvas canvas(kBeastFalling.w, kBeastFalling.h);
-  canvas.SetEdges(toolkit::Edges::kSmooth);
-  const double tilt = frame == 0 ? 0.4 : -0.4;
-  const double cx = kBeastFalling.w / 2.0;
-  const double cy = kBeastFalling.h / 2.0;
-  canvas.FillPolygon(std::vector<Point>{{cx - 4, cy}, {cx + 8 * std::cos(tilt), cy - 12}, {cx + 6, cy + 2}},
-                     Paint(kBeastDark));
-  canvas.FillEllipse(cx, cy + 2, 11, 6, Paint(kInk));
-  canvas.FillEllipse(cx, cy + 2, 10, 5, Paint(kBeastGreen));
-  canvas.FillEllipse(cx, cy + 5, 7, 2, Paint(kBeastBelly));
-  const double hx = frame == 0 ? cx - 10 : cx + 10;
-  canvas.FillEllipse(hx, cy + 5, 4, 4, Paint(kInk));
-  canvas.FillEllipse(hx, cy + 5, 3, 3, Paint(kBeastGreen));
-  canvas.DrawLine({hx - 1.5, cy + 3.5}, {hx + 1.5, cy + 6.5}, {Paint(kInk), 1});
-  canvas.DrawLine({hx + 1.5, cy + 3.5}, {hx - 1.5, cy + 6.5}, {Paint(kInk), 1});
-  return canvas.ToImage();
-}
-
 RgbaImage Bird(int frame) {
   Canvas canvas(kBird.w, kBird.h);
   canvas.SetEdges(toolkit::Edges::kSmooth);
@@ -87,16 +68,18 @@ RgbaImage Bird(int frame) {
   return canvas.ToImage();
 }
 
-RgbaImage BirdFalling(int frame) {
-  Canvas canvas(kBirdFalling.w, kBirdFalling.h);
-  canvas.SetEdges(toolkit::Edges::kSmooth);
-  const double cx = kBirdFalling.w / 2.0;
-  canvas.FillEllipse(cx, 7, 6, 3.5, Paint(kInk));
-  canvas.FillEllipse(cx, 7, 5, 2.7, Paint(kBirdBody));
-  canvas.FillPolygon(std::vector<Point>{{cx - 2, 6}, {cx + (frame == 0 ? 3 : -3), 0.5}, {cx + 2, 6}}, Paint(kBirdWing));
-  const double hx = frame == 0 ? cx - 5.5 : cx + 5.5;
-  canvas.FillEllipse(hx, 8.5, 2.2, 2.2, Paint(kBirdBody));
-  return canvas.ToImage();
+// A struck flier tumbling down: its level-winged frame turned a quarter over, one way
+// or the other (the falling frames are the flying ones on their side).
+RgbaImage Tumbling(const RgbaImage& flying, bool clockwise) {
+  RgbaImage turned(flying.height, flying.width, toolkit::kTransparent);
+  for (int y = 0; y < flying.height; ++y) {
+    for (int x = 0; x < flying.width; ++x) {
+      const int tx = clockwise ? flying.height - 1 - y : y;
+      const int ty = clockwise ? x : flying.width - 1 - x;
+      turned.at(tx, ty) = flying.at(x, y);
+    }
+  }
+  return turned;
 }
 
 // Meteor frame k: a rough stone whose craters turn with k, and its glowing core square
@@ -128,8 +111,8 @@ void AddFliersOfWorldFour(RgbaImage& sheet) {
     Paste(sheet, Bird(frame), kBird.x + kBird.w * frame, kBird.y);
   }
   for (int frame = 0; frame < 2; ++frame) {
-    Paste(sheet, BeastFalling(frame), kBeastFalling.x + kBeastFalling.w * frame, kBeastFalling.y);
-    Paste(sheet, BirdFalling(frame), kBirdFalling.x + kBirdFalling.w * frame, kBirdFalling.y);
+    Paste(sheet, Tumbling(Beast(1), frame == 0), kBeastFalling.x + kBeastFalling.w * frame, kBeastFalling.y);
+    Paste(sheet, Tumbling(Bird(1), frame == 0), kBirdFalling.x + kBirdFalling.w * frame, kBirdFalling.y);
   }
   for (int frame = 0; frame < kMeteorFrames; ++frame) {
     Paste(sheet, Meteor(frame), kMeteor.x + kMeteor.w * (frame % 4), kMeteor.y + kMeteor.h * (frame / 4));
