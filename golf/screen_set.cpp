@@ -3,15 +3,19 @@
 #include <memory>
 #include <utility>
 
+#include "golf/front/course_select_screen.h"
+#include "golf/front/game_setup_screen.h"
 #include "golf/front/record_screens.h"
+#include "golf/front/title_screen.h"
 #include "golf/panels/aim_panel.h"
 #include "golf/panels/club_panel.h"
 #include "golf/panels/menu_panel.h"
 #include "golf/panels/status_panel.h"
 #include "golf/panels/wind_panel.h"
 #include "golf/round/round_screen.h"
+#include "golf/round/round_start.h"
 #include "golf/round/swing_panel.h"
-#include "golf/standin_title.h"
+#include "golf/rounds/round_links.h"
 
 namespace teevale2 {
 
@@ -29,6 +33,12 @@ T& Keep(GolfApp& app, std::unique_ptr<T> screen, GolfScreen*& slot, int id = 0) 
 }
 
 void CreateScreens(GolfApp& app) {
+  // The course database first: it reads the course records, and the setup screen and the
+  // game data (built after the screens) share its choices.
+  RoundChoices& choices = NewRoundChoices();
+  Keep(app, std::make_unique<CourseSelectScreen>(choices), app.courseSelectScreen, kCourseSelectScreen);
+  GameSetupScreen& setup = Keep(app, std::make_unique<GameSetupScreen>(choices), app.gameSetupScreen, kGameSetupScreen);
+  setup.startRound = [](GolfApp& a) { BeginRound(a); };
   // The in-game panels, in the round screen's order.
   Keep(app, std::make_unique<AimPanel>(app), app.aimPanel);
   Keep(app, std::make_unique<SwingPanel>(app), app.swingPanel);
@@ -38,13 +48,16 @@ void CreateScreens(GolfApp& app) {
   Keep(app, std::make_unique<WindPanel>(app), app.windPanel);
   // The round, which lists the panels.
   Keep(app, std::make_unique<RoundScreen>(app), app.roundScreen, kRoundScreen);
-  // The front end.
-  Keep(app, MakeStandInTitle(), app.titleScreen, kTitleScreen);
+  // The rest of the front end.
+  Keep(app, std::make_unique<GolfTitleScreen>(), app.titleScreen, kTitleScreen);
   AddRecordScreens(app, {.startTurn = [](GolfApp& a) { static_cast<RoundScreen*>(a.roundScreen)->ResumeRound(); }});
 }
 
 }  // namespace
 
-void AddScreenSetLinks(RoundLinks& links) { links.createScreens = CreateScreens; }
+void AddScreenSetLinks(RoundLinks& links) {
+  links.createScreens = CreateScreens;
+  links.syncInputPanel = SyncSetupInputPanel;
+}
 
 }  // namespace teevale2

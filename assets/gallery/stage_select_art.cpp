@@ -13,6 +13,7 @@
 #include "gallery/shell/stage_select_sheet.h"
 #include "gallery/stages/world_eight_sheet.h"
 #include "gallery/stages/world_five_sheet.h"
+#include "gallery/stages/world_four_sheet.h"
 #include "gallery/stages/world_nine_sheet.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_seven_sheet.h"
@@ -112,6 +113,7 @@ struct WorldSheets {
   RgbaImage one = WorldOneSheet();
   RgbaImage two = WorldTwoSheet();
   RgbaImage three = WorldThreeSheet();
+  RgbaImage four = WorldFourSheet();
   RgbaImage five = WorldFiveSheet();
   RgbaImage seven = WorldSevenSheet();
   RgbaImage eight = WorldEightSheet();
@@ -124,6 +126,7 @@ RgbaImage Backdrop(const WorldSheets& worlds, int world) {
     case 1: return worlds.one;
     case 2: return worlds.two;
     case 3: return worlds.three;
+    case 4: return worlds.four;
     case 5: return worlds.five;
     case 7: return worlds.seven;
     case 8: return worlds.eight;
@@ -138,6 +141,7 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
   namespace w1 = tumbalo::world_one_sheet;
   namespace w2 = tumbalo::world_two_sheet;
   namespace w3 = tumbalo::world_three_sheet;
+  namespace w4 = tumbalo::world_four_sheet;
   namespace w5 = tumbalo::world_five_sheet;
   namespace w7 = tumbalo::world_seven_sheet;
   namespace w8 = tumbalo::world_eight_sheet;
@@ -158,6 +162,9 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
     case Ornament::kClayPigeon: return Crop(worlds.three, w3::kDisc);
     case Ornament::kRobot: return Crop(worlds.three, w3::kRobotWalk);
     case Ornament::kBomb: return Crop(worlds.three, w3::kBomb);
+    case Ornament::kLavaBomb: return Crop(worlds.four, w4::kLavaBomb);
+    case Ornament::kVolcanoBird: return Crop(worlds.four, w4::kBird);
+    case Ornament::kMeteor: return Crop(worlds.four, w4::kMeteor);
     case Ornament::kApple: return Crop(worlds.five, w5::kHangingApple);
     case Ornament::kYellowBird: return Crop(worlds.five, {yellow.x + 4 * yellow.w, yellow.y, yellow.w, yellow.h});
     case Ornament::kHive: return Crop(worlds.five, w5::kHive);

@@ -8,8 +8,8 @@
 
 namespace gallery_art {
 
-// A 240 x 295 scene of world 4 (the volcano) or 6 (the town street); any other world
-// gets the plain night sky.
+// A 240 x 295 scene of world 6 (the town street); any other world gets the plain night
+// sky.
 RgbaImage WorldScenery(int world);
 
 // An ornament drawn here, the size of its place on the sheet; empty (transparent) for one

@@ -68,9 +68,9 @@ inline constexpr std::array<SheetRect, static_cast<int>(Ornament::kCount)> kOrna
     {166, 725, 32, 28},  // robot
     {124, 665, 24, 8},   // missile
     {218, 725, 11, 11},  // bomb
-    {170, 665, 16, 16},  // lava bomb
-    {148, 665, 22, 14},  // volcano bird
-    {140, 725, 26, 16},  // meteor
+    {166, 753, 36, 36},  // lava bomb
+    {202, 764, 13, 17},  // volcano bird
+    {202, 741, 31, 23},  // meteor
     {186, 665, 16, 15},  // yellow bird
     {0, 687, 41, 38},    // hive
     {224, 589, 10, 9},   // bee
@@ -109,7 +109,7 @@ struct Decoration {
 // face-up and an edge-on target on stage 1, two targets and a "100" on stage 2, a round
 // and a crossed target on stage 3, the bullseye board on stage 4); the other worlds show
 // one to three of their stage's objects.
-inline constexpr std::array<Decoration, 57> kDecorations{{
+inline constexpr std::array<Decoration, 56> kDecorations{{
     {1, Ornament::kFaceUpTarget, 23, 37},
     {1, Ornament::kEdgeOnTarget, 54, 37},
     {2, Ornament::kFaceUpTarget, 7, 37},
@@ -135,11 +135,10 @@ inline constexpr std::array<Decoration, 57> kDecorations{{
     {23, Ornament::kRobot, 40, 40, true},
     {23, Ornament::kBomb, 16, 22},
     {23, Ornament::kBomb, 24, 50},
-    {31, Ornament::kLavaBomb, 14, 22},
-    {31, Ornament::kLavaBomb, 48, 44},
+    {31, Ornament::kLavaBomb, 22, 24},
     {32, Ornament::kVolcanoBird, 10, 20},
     {32, Ornament::kVolcanoBird, 46, 46, true},
-    {33, Ornament::kMeteor, 27, 34},
+    {33, Ornament::kMeteor, 24, 34},
     {41, Ornament::kYellowBird, 14, 22},
     {41, Ornament::kYellowBird, 48, 42, true},
     {42, Ornament::kHive, 20, 26},

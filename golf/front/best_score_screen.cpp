@@ -1,7 +1,7 @@
 #include "golf/front/best_score_screen.h"
 
 #include "golf/front/front_parts.h"
-#include "golf/front/used_course_slots.h"
+#include "golf/front/course_select_screen.h"
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/round_rules.h"
 
@@ -39,7 +39,7 @@ int BestScoreScreen::Enter(int id) {
 }
 
 int BestScoreScreen::Update() {
-  if (shownSlot == -1 && Choices() != nullptr) shownSlot = FirstUsedSlot(*Choices());
+  if (shownSlot == -1 && Courses() != nullptr) shownSlot = Courses()->FirstUsedSlot();
   return 0;
 }
 
@@ -55,9 +55,9 @@ int BestScoreScreen::PenUp(int x, int y) {
   (void)y;
   int code = pressedCode;
   pressedCode = -1;
-  RoundChoices* choices = Choices();
-  if (code == kNextCode && choices != nullptr) shownSlot = NextUsedSlot(*choices, shownSlot);
-  if (code == kPreviousCode && choices != nullptr) shownSlot = PreviousUsedSlot(*choices, shownSlot);
+  const CourseSelectScreen* courses = Courses();
+  if (code == kNextCode && courses != nullptr) shownSlot = courses->NextUsedSlot(shownSlot);
+  if (code == kPreviousCode && courses != nullptr) shownSlot = courses->PreviousUsedSlot(shownSlot);
   if (code == kBackCode) theApp->ShowScreen(kScreenBack);
   if (code == kViewCode) view = view == 1 ? 0 : 1;
   theApp->redrawFlags |= kRedrawFrame;
@@ -67,8 +67,7 @@ int BestScoreScreen::PenUp(int x, int y) {
 int BestScoreScreen::Draw(GolfDisplay& display) {
   if (!(theApp->redrawFlags & kRedrawFrame)) return 0;
   DrawFrontBackground(display, background_);
-  RoundChoices* choices = Choices();
-  int slotIndex = shownSlot == -1 && choices != nullptr ? FirstUsedSlot(*choices) : shownSlot;
+  int slotIndex = shownSlot == -1 && Courses() != nullptr ? Courses()->FirstUsedSlot() : shownSlot;
   bool pro = view == 1;
   if (!pro) display.DrawPicture(0, 0, normalViewOff_);
   if (const CourseSlot* slot = SlotAt(slotIndex)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "golf/front/course_select_screen.h"
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/game_data.h"
 #include "golf/rounds/round_links.h"
@@ -11,6 +12,18 @@ namespace teevale2 {
 GameData* TheGameData() { return theApp != nullptr ? theApp->gameData : nullptr; }
 
 RoundChoices* Choices() { return TheRoundChoices(); }
+
+const CourseSelectScreen* Courses() {
+  return theApp != nullptr ? static_cast<const CourseSelectScreen*>(theApp->courseSelectScreen) : nullptr;
+}
+
+std::vector<int> UsedSlots() {
+  std::vector<int> used;
+  if (const CourseSelectScreen* courses = Courses()) {
+    for (int slot = courses->FirstUsedSlot(); slot != -1; slot = courses->NextUsedSlotAfter(slot)) used.push_back(slot);
+  }
+  return used;
+}
 
 const CourseSlot* SlotAt(int slot) {
   RoundChoices* choices = Choices();

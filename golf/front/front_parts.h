@@ -12,6 +12,7 @@
 
 namespace teevale2 {
 
+class CourseSelectScreen;
 class GameData;
 struct CourseSlot;
 struct RoundChoices;
@@ -20,6 +21,11 @@ struct RoundChoices;
 // built them (the screens are built before them).
 GameData* TheGameData();
 RoundChoices* Choices();
+// The course select screen, which steps through the used course slots; null when it was
+// not built.
+const CourseSelectScreen* Courses();
+// The used course slots in slot order.
+std::vector<int> UsedSlots();
 // The course slot `slot`, or null when it lies outside the table.
 const CourseSlot* SlotAt(int slot);
 

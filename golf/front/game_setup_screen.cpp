@@ -374,6 +374,15 @@ void GameSetupScreen::DrawScreen(GolfDisplay& display) {
   RefreshInputPanel();
 }
 
+int SetupSkinsPrize() {
+  if (theApp == nullptr || theApp->gameSetupScreen == nullptr) return 0;
+  int value = 0;
+  for (const WCHAR* p = static_cast<GameSetupScreen*>(theApp->gameSetupScreen)->prize; *p >= u'0' && *p <= u'9'; ++p) {
+    value = value * 10 + (*p - u'0');
+  }
+  return value;
+}
+
 void SyncSetupInputPanel(GolfApp& app) {
   if (app.gameSetupScreen != nullptr) static_cast<GameSetupScreen*>(app.gameSetupScreen)->SyncInputPanel();
 }

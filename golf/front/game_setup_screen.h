@@ -88,5 +88,7 @@ class GameSetupScreen : public GolfScreen {
 
 // The link the window procedure calls on every paint of the setup screen.
 void SyncSetupInputPanel(GolfApp& app);
+// The skins prize a stroke, the setup screen's prize text as a number (0 without one).
+int SetupSkinsPrize();
 
 }  // namespace teevale2

@@ -1,7 +1,6 @@
 #include "golf/front/pro_record_screen.h"
 
 #include "golf/front/front_parts.h"
-#include "golf/front/used_course_slots.h"
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/game_data.h"
 #include "golf/rounds/round_rules.h"
@@ -23,7 +22,7 @@ constexpr ShownCategory kCategoryLines[2][3] = {
 
 constexpr int kTextRight = 226;  // the card's inner edge
 
-int UsedSlotCount() { return Choices() != nullptr ? static_cast<int>(UsedSlots(*Choices()).size()) : 0; }
+int UsedSlotCount() { return static_cast<int>(UsedSlots().size()); }
 
 const PlayerProfile* ShownProfile() {
   GameData* data = TheGameData();
@@ -100,7 +99,7 @@ int ProRecordScreen::PenUp(int x, int y) {
 int ProRecordScreen::Draw(GolfDisplay& display) {
   if (!(theApp->redrawFlags & kRedrawFrame)) return 0;
   DrawFrontBackground(display, background_);
-  std::vector<int> used = Choices() != nullptr ? UsedSlots(*Choices()) : std::vector<int>{};
+  std::vector<int> used = UsedSlots();
   if (static_cast<int>(used.size()) > kCourseRows) {
     display.DrawPicture(0, 0, scrollBar_);
     if (pressedCode == kScrollDownCode) display.DrawPicture(0, 0, scrollDown_);

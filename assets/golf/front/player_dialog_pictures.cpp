@@ -43,7 +43,7 @@ Canvas Frame() {
 Canvas Face(const std::string& header, Rgb headerColour) {
   Canvas c = Screen();
   c.FillRect(kBoard.x + 2, kBoard.y + 2, kBoard.w - 4, 18, A(kPaper));
-  Label(c, header, kBoard.x + kBoard.w / 2.0, kBoard.y + 4, 11, Align::kCenter, headerColour, true);
+  Label(c, header, kBoard.x + kBoard.w / 2.0, kBoard.y + 5, 10, Align::kCenter, headerColour, true);
   c.DrawLine({kBoard.x + 4.0, kBoard.y + 20.5}, {kBoard.x + kBoard.w - 4.0, kBoard.y + 20.5}, {A(kRule), 1});
   return c;
 }

@@ -83,9 +83,9 @@ PackPicture ScoreCardBackground() {
   c.FillRect(12, 55, 216, 20, A(kStripe));
   for (int column = 0; column < 2; ++column) {
     int holeX = column == 0 ? 30 : 124;
-    Label(c, "Hole", holeX, 59, Align::kCenter);
-    Label(c, "Par", 48 + 93 * column, 59, Align::kLeft);
-    Label(c, "Score", 100 + 96 * column, 59, Align::kRight);
+    Label(c, "Hole", holeX - 2, 59, Align::kCenter);
+    Label(c, "Par", 55 + 93 * column, 59, Align::kCenter);
+    Label(c, "Score", 101 + 96 * column, 59, Align::kRight);
     for (int row = 0; row < 9; ++row) {
       int top = 76 + 20 * row;
       if (row % 2 == 1) c.FillRect(12 + 92 * column, top, column == 0 ? 91 : 124, 20, A(kStripe));

@@ -138,5 +138,35 @@ TEST_F(CourseSelectTest, AMissingRecordFileIsCreatedAndAnExistingOneRead) {
   EXPECT_EQ(choices().slots[0].used, 1);
 }
 
+// Records a damaged file holds are read as far as they are whole and safe: the course
+// stays loaded, the screens work, and the file is left as it was.
+TEST_F(CourseSelectTest, ADamagedRecordFileKeepsTheCourseAndIsLeftAsItWas) {
+  std::vector<std::uint8_t> garbage(1000);
+  unsigned seed = 11;
+  for (std::uint8_t& b : garbage) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  for (std::size_t size : {std::size_t{5}, std::size_t{1000}}) {
+    SCOPED_TRACE(size);
+    const std::vector<std::uint8_t> bytes(garbage.begin(), garbage.begin() + static_cast<std::ptrdiff_t>(size));
+    PutDataFile("demo.lst", bytes);
+    Start();
+    EXPECT_EQ(choices().slots[0].used, 1);
+    EXPECT_EQ(std::u16string(choices().slots[0].name), u"Test Links");
+    for (const RecordTable& table : choices().slots[0].tables) {
+      for (const CourseRecordEntry& entry : table.entries) {
+        EXPECT_GE(entry.value, 0);
+        EXPECT_GE(entry.character, 0);
+        EXPECT_LE(entry.character, 2);
+      }
+    }
+    Tap("title_b1.txr");
+    Tap("gsetup_course_on.txr");
+    Tap("cselect_hole_sel_on.txr");
+    Tap("cselect_ok_on.txr");
+    EXPECT_EQ(Current(), kGameSetupScreen);
+    EXPECT_EQ(DataFileBytes("demo.lst"), bytes);
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace teevale2::testing

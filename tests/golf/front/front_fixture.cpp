@@ -1,5 +1,8 @@
 #include "front_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "front_art.h"
 #include "golf/rounds/round_links.h"
 #include "handheld/resources.h"
@@ -104,6 +107,16 @@ void FrontTest::TearDown() {
   app_.reset();
   device_.reset();
   roundLinks = RoundLinks{};
+}
+
+void FrontTest::PutDataFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(DataFile(name), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> FrontTest::DataFileBytes(const char* name) const {
+  std::ifstream in(DataFile(name), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 RoundChoices& FrontTest::choices() { return *TheRoundChoices(); }

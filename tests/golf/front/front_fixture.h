@@ -37,7 +37,10 @@ class FrontTest : public ::testing::Test {
   GameSetupScreen& setup() { return *static_cast<GameSetupScreen*>(app_->gameSetupScreen); }
   CourseSelectScreen& courseSelect() { return *static_cast<CourseSelectScreen*>(app_->courseSelectScreen); }
   const TxrPicture& Picture(const char* name) { return *app_->display->FindPicture(name); }
-  std::filesystem::path DataFile(const char* name) const { return device_->dataDir() / name; }
+  std::filesystem::path DataFile(const char* name) const { return dataDir_.path() / name; }
+  // Puts a file into the data folder (before Start, as an earlier run would have left it).
+  void PutDataFile(const char* name, const std::vector<std::uint8_t>& bytes) const;
+  std::vector<std::uint8_t> DataFileBytes(const char* name) const;
 
   // A stylus press and release at a point, or at the middle of a picture's rectangle.
   void Tap(int x, int y);

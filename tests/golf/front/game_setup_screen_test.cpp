@@ -103,6 +103,7 @@ TEST_F(GameSetupTest, SkinsAreOfferedToTwoOrMoreHumanSeatsWithAPrizeOfFourDigits
   EXPECT_EQ(setup().typingTarget, GameSetupScreen::kTypingPrize);
   Type(u"1a2345");
   EXPECT_EQ(std::u16string(setup().prize), u"1234");
+  EXPECT_EQ(SetupSkinsPrize(), 1234);
   // Left empty, the prize becomes 0 on the next button.
   Tap("gsetup_skins_prize.txr");
   EXPECT_EQ(std::u16string(setup().prize), u"");

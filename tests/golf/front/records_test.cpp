@@ -7,32 +7,10 @@
 #include "golf/front/best_score_screen.h"
 #include "golf/front/pro_list_screen.h"
 #include "golf/front/pro_record_screen.h"
-#include "golf/front/used_course_slots.h"
 #include "record_screens_fixture.h"
 
 namespace teevale2::testing {
 namespace {
-
-TEST(UsedCourseSlotsTest, StepsWrapOnceRoundTheTable) {
-  RoundChoices choices;
-  EXPECT_EQ(FirstUsedSlot(choices), -1);
-  EXPECT_EQ(NextUsedSlot(choices, 0), -1);
-  EXPECT_EQ(PreviousUsedSlot(choices, 0), -1);
-  choices.slots[5].used = 1;
-  EXPECT_EQ(NextUsedSlot(choices, 5), 5);  // the only one: itself
-  EXPECT_EQ(PreviousUsedSlot(choices, 5), 5);
-  choices.slots[0].used = 1;
-  choices.slots[23].used = 1;
-  const struct {
-    int from, next, previous;
-  } cases[] = {{0, 5, 23}, {5, 23, 0}, {23, 0, 5}, {10, 23, 5}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(NextUsedSlot(choices, c.from), c.next) << c.from;
-    EXPECT_EQ(PreviousUsedSlot(choices, c.from), c.previous) << c.from;
-  }
-  EXPECT_EQ(FirstUsedSlot(choices), 0);
-  EXPECT_EQ(UsedSlots(choices), (std::vector<int>{0, 5, 23}));
-}
 
 TEST(ProRecordTextTest, TheRoundsCountsComeBeforeTheCareerTotals) {
   PlayerProfile profile = ClearedProfile();

@@ -1,5 +1,5 @@
-// The teevale2 program itself, run headless as anyone can run it: its first screen and
-// message box, the About box and dialog, and ten virtual minutes of random input.
+// The teevale2 program itself, run headless as anyone can run it: from the title into a
+// round, the About dialog, and ten virtual minutes of random input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,20 +31,20 @@ class ProgramRunTest : public ::testing::Test {
   handheld::testing::ProgramRunFolders folders_{temp_.path()};
 };
 
-TEST_F(ProgramRunTest, StartsOnTheTitleWithItsMessageBoxThenShowsTheAboutBox) {
-  // The welcome box's OK button lies at (90..149, 220..241); any tap then brings the About
-  // box, and another closes it.
-  ProgramRun run = Run("600 tap 120 230\n1000 tap 120 100\n1400 tap 120 100\n", 1800, "500,800,1200,1600");
+// New game on the title leads to the setup screen, whose Play starts hole 1 on the round
+// screen; a press on the swing gauge, released, lets the needle run back down until the
+// swing goes off by itself, and the ball is struck with the driver.
+TEST_F(ProgramRunTest, NewGameLeadsThroughTheSetupIntoARound) {
+  ProgramRun run = Run("600 tap 170 155\n1200 tap 187 298\n4000 down 47 227\n4500 up 47 227\n", 9000,
+                       "500,1000,2000,9000");
   ASSERT_EQ(run.status, 0);
-  auto welcome = Shot(500);
-  auto title = Shot(800);
-  auto about = Shot(1200);
-  auto again = Shot(1600);
+  auto title = Shot(500);
+  auto setup = Shot(1000);
+  auto round = Shot(2000);
   ASSERT_GT(title.width, 0);
-  EXPECT_NE(welcome.At(120, 230), title.At(120, 230));  // the OK button, then gone
-  EXPECT_NE(about.At(120, 70), title.At(120, 70));      // the About art
-  EXPECT_EQ(again.At(120, 70), title.At(120, 70));
-  EXPECT_EQ(again.At(120, 230), title.At(120, 230));
+  EXPECT_NE(title.At(120, 60), setup.At(120, 60));
+  EXPECT_NE(setup.At(120, 300), round.At(120, 300));  // the status strip
+  EXPECT_TRUE(run.Logged("play resource 217"));         // the wood's strike
 }
 
 TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
@@ -56,26 +56,40 @@ TEST_F(ProgramRunTest, AltSlashOpensTheAboutDialogAndAltF4Closes) {
   EXPECT_FALSE(run.Logged("window close"));           // it ended before --until
 }
 
-// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes.
+// Taps, drags and keys at random (from a fixed seed) for ten virtual minutes. The title's
+// Quit button is left alone (the program would end at once), and every half minute New
+// game and the setup's Play lead back into a round wherever the taps left the game.
 TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   std::mt19937 random(2026);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto onQuit = [](int x, int y) { return x >= 108 && x <= 234 && y >= 274 && y <= 308; };
   const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "tab", "a", "z", "7",
                         "backspace", "button-a", "button-b", "button-c", "start", "alt+0xBF", "f1"};
   std::ostringstream script;
+  int nextRound = 1000;
   for (int t = 100; t < 600000;) {
     t += 5 + below(400);
+    if (t >= nextRound) {
+      script << t << " tap 170 155\n" << t + 1000 << " tap 187 310\n";
+      t += 1500;
+      nextRound = t + 30000;
+      continue;
+    }
     int kind = below(100);
+    int x = below(240);
+    int y = below(320);
     if (kind < 50) {
-      script << t << " tap " << below(251) - 5 << " " << below(331) - 5 << "\n";
+      x = below(251) - 5;
+      y = below(331) - 5;
+      if (!onQuit(x, y)) script << t << " tap " << x << " " << y << "\n";
     } else if (kind < 75) {
-      int x = below(240);
-      int y = below(320);
+      if (onQuit(x, y)) y = 260;
       script << t << " down " << x << " " << y << "\n";
       for (int i = below(5); i >= 0; --i) {
         t += 5 + below(40);
         x = std::clamp(x + below(61) - 30, 0, 239);
         y = std::clamp(y + below(61) - 30, 0, 319);
+        if (onQuit(x, y)) y = 260;
         script << t << " move " << x << " " << y << "\n";
       }
       t += 5 + below(40);
@@ -89,6 +103,8 @@ TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomInput) {
   ProgramRun run = Run(script.str(), 600000);
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("window close"));
+  EXPECT_TRUE(run.Logged("play resource 213") || run.Logged("play resource 217") ||
+              run.Logged("play resource 218"));  // shots were struck
 }
 
 }  // namespace

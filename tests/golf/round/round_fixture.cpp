@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "golf/engine/round_inputs.h"
+#include "golf/front/course_select_screen.h"
+#include "golf/round/round_start.h"
+#include "golf/rounds/course_records.h"
 #include "golf/rounds/round_links.h"
 #include "golf/screen_set.h"
 #include "handheld/crt.h"
@@ -39,7 +42,25 @@ void RoundTest::TearDown() {
   device_.reset();
 }
 
-void RoundTest::Start(const RoundStart& start) { ASSERT_TRUE(StartRound(*app_, start)); }
+void RoundTest::Start(const RoundStart& start) {
+  RoundChoices& choices = *TheRoundChoices();
+  ASSERT_EQ(choices.slots[0].used, 1);  // the course select screen loaded the program's course
+  GameData& data = *app_->gameData;
+  data.ClearRoundPlayers();
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    data.seats[seat].active = seat < start.humans + start.computers ? 1 : 0;
+    data.seats[seat].cpu = seat >= start.humans ? 1 : 0;
+  }
+  choices.currentSlot = 0;
+  choices.gameMode = start.mode;
+  choices.practiceKind = start.practiceKind;
+  for (int hole = 0; hole < kHoleCount; ++hole) {
+    choices.holeSkip[hole] = hole >= start.firstHole && hole < start.firstHole + start.holes ? 0 : 1;
+  }
+  PutCourseInPlay(choices);
+  app_->holeIndex = start.firstHole;
+  ASSERT_TRUE(BeginRound(*app_));
+}
 
 void RoundTest::Tick(int count) {
   for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 // The whole golf program's application, built as start-up builds it (every panel and
 // screen, the game data on a fresh data folder) on the program's own resources, with a
-// round started without the setup screens, and ways to step it tick by tick.
+// round started on the program's own course as the setup screen's play starts one, and ways
+// to step it tick by tick.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,19 +14,29 @@
 #include "golf/engine/course_scene.h"
 #include "golf/engine/golf_app.h"
 #include "golf/round/round_screen.h"
-#include "golf/round/round_start.h"
 #include "golf/round/swing_panel.h"
 #include "golf/rounds/game_data.h"
 #include "support/headless_device.h"
 
 namespace teevale2::testing {
 
+// A round as the setup screen would leave it: the seats (people first, then computer
+// seats), the mode, and the holes played.
+struct RoundStart {
+  int humans = 1;
+  int computers = 1;
+  int mode = 0;  // GameMode
+  int practiceKind = 0;
+  int firstHole = 0;  // holes firstHole .. firstHole + holes - 1 are played
+  int holes = 3;
+};
+
 class RoundTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Starts a round (the first hole's turn message is up).
+  // Starts a round on the program's course (the first hole's turn message is up).
   void Start(const RoundStart& start);
   // Updates and renders `count` ticks, as the program's loop does.
   void Tick(int count = 1);
