@@ -162,6 +162,8 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
     case Ornament::kClayPigeon: return Crop(worlds.three, w3::kDisc);
     case Ornament::kRobot: return Crop(worlds.three, w3::kRobotWalk);
     case Ornament::kBomb: return Crop(worlds.three, w3::kBomb);
+    case Ornament::kMissile:
+      return Crop(worlds.three, {w3::kMissileX[0], w3::kMissileY, w3::kMissileW[0], w3::kMissileH[0]});
     case Ornament::kLavaBomb: return Crop(worlds.four, w4::kLavaBomb);
     case Ornament::kVolcanoBird: return Crop(worlds.four, w4::kBird);
     case Ornament::kMeteor: return Crop(worlds.four, w4::kMeteor);

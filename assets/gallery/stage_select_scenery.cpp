@@ -14,8 +14,6 @@ using toolkit::Paint;
 using toolkit::Point;
 using toolkit::Stroke;
 
-constexpr Rgb kSteel{150, 160, 176};
-constexpr Rgb kSteelDark{84, 92, 110};
 constexpr Rgb kBun{222, 150, 66};
 constexpr Rgb kPatty{110, 54, 34};
 constexpr Rgb kLettuce{90, 190, 70};
@@ -40,13 +38,6 @@ RgbaImage TownStreet() {
 }
 
 RgbaImage NightSky() { return Canvas(240, 295, Opaque(kNavy)).ToImage(); }
-
-void Missile(Canvas& c) {
-  c.FillPolygon(std::vector<Point>{{0, 2}, {4, 4}, {0, 6}}, Paint(kOrange));
-  c.FillRect(4, 2, 14, 4, Paint(kSteel));
-  c.FillRect(4, 1, 3, 6, Paint(kSteelDark));
-  c.FillPolygon(std::vector<Point>{{18, 2}, {23, 4}, {18, 6}}, Paint(kRed));
-}
 
 void Sample(Canvas& c) {
   c.FillRect(0, 0, 18, 22, Paint(kWoodDark));
@@ -79,7 +70,6 @@ RgbaImage DrawnOrnament(Ornament ornament) {
   const tumbalo::SheetRect& at = OrnamentRect(ornament);
   Canvas c(at.w, at.h);
   switch (ornament) {
-    case Ornament::kMissile: Missile(c); break;
     case Ornament::kSample: Sample(c); break;
     case Ornament::kBurger: Burger(c); break;
     default: break;

@@ -66,7 +66,7 @@ inline constexpr std::array<SheetRect, static_cast<int>(Ornament::kCount)> kOrna
     {224, 598, 13, 13},  // apple
     {198, 725, 20, 15},  // clay pigeon
     {166, 725, 32, 28},  // robot
-    {124, 665, 24, 8},   // missile
+    {127, 631, 8, 34},   // missile
     {218, 725, 11, 11},  // bomb
     {166, 753, 36, 36},  // lava bomb
     {202, 764, 13, 17},  // volcano bird
@@ -130,8 +130,8 @@ inline constexpr std::array<Decoration, 56> kDecorations{{
     {21, Ornament::kClayPigeon, 46, 38, true},
     {21, Ornament::kClayPigeon, 22, 56},
     {22, Ornament::kRobot, 10, 38},
-    {22, Ornament::kMissile, 42, 22, true},
-    {22, Ornament::kMissile, 44, 48, true},
+    {22, Ornament::kMissile, 50, 14},
+    {22, Ornament::kMissile, 64, 30},
     {23, Ornament::kRobot, 40, 40, true},
     {23, Ornament::kBomb, 16, 22},
     {23, Ornament::kBomb, 24, 50},

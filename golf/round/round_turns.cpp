@@ -33,6 +33,9 @@ float GroundDistance(const Vec3& a, const Vec3& b) {
 
 bool RoundScreen::StartHole() {
   CourseScene& scene = *app_.scene;
+  // A new round may follow one left half way (New game, Quit from the menu).
+  phase = kPhasePlaying;
+  clubPopup = 0;
   if (app_.gameData == nullptr || !scene.LoadHole(app_.holeIndex)) {
     app_.ShowScreen(kTitleScreen);
     return false;

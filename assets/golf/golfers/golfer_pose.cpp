@@ -139,7 +139,7 @@ Pose SwingPose(int frame) {
 
 Pose PuttPose(int frame) {
   // A pendulum from the shoulders: back, through the ball at frame 8, and on.
-  static const double kSwing[12] = {0, 2, 5, 8, 10, 11, 9, 5, 0, -5, -9, -11};
+  static const double kSwing[12] = {0, 3, 7, 11, 14, 15, 12, 6, 0, -6, -12, -16};
   Motion m;
   m.swing = kSwing[std::clamp(frame, 0, 11)];
   m.shoulderTurn = m.swing * 0.9;

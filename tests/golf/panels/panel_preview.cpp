@@ -25,7 +25,7 @@
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/game_data.h"
 #include "golf/rounds/round_links.h"
-#include "handheld/window.h"
+#include "plain_window.h"
 #include "support/bundled_resources.h"
 #include "support/headless_device.h"
 #include "toolkit/image/png_writer.h"
@@ -81,12 +81,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   handheld::testing::HeadlessDevice device{handheld::testing::WithResources(kResources)};
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = u"PanelPreview";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, u"PanelPreview", u"PanelPreview", WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr,
-                                nullptr, nullptr, nullptr);
+  HWND window = teevale2::testing::PlainGolfWindow(u"PanelPreview");
   roundLinks = RoundLinks{};
   AddRoundLinks(roundLinks);
   GolfApp app(window, handheld::ProgramInstance());

@@ -121,6 +121,11 @@ void PanelsTest::Round(int seats, int mode, int cpu) {
   PlaceBall(0, 0);
 }
 
+void PanelsTest::Landscape(bool on) {
+  display().SetViewport(0, 0, on ? 320 : 240, on ? 240 : 320);
+  app().landscapeLayout = on ? 1 : 0;
+}
+
 void PanelsTest::PlaceBall(float x, float z) {
   app().ball->motion = MotionState{};
   app().ball->motion.position = {x, app().scene->hole.HeightAt(x, z), z};

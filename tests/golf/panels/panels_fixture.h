@@ -44,6 +44,10 @@ class PanelsTest : public GolfTest {
   void PlaceBall(float x, float z);
   RoundChoices& choices();
   GameData& data() { return *app().gameData; }
+  // The back-buffer pixel at viewport point (x, y), in either layout.
+  std::uint16_t View(int x, int y) { return display().backBuffer[display().PixelIndex(x, y)]; }
+  // Switches the viewport and the layout flag as the menu's layout items do.
+  void Landscape(bool on);
 
   std::unique_ptr<AimPanel> aim;
   std::unique_ptr<StatusPanel> status;
