@@ -38,7 +38,7 @@ void CreateScreens(GolfApp& app) {
   RoundChoices& choices = NewRoundChoices();
   Keep(app, std::make_unique<CourseSelectScreen>(choices), app.courseSelectScreen, kCourseSelectScreen);
   GameSetupScreen& setup = Keep(app, std::make_unique<GameSetupScreen>(choices), app.gameSetupScreen, kGameSetupScreen);
-  setup.startRound = [](GolfApp& a) { BeginRound(a); };
+  setup.startRound = BeginRound;
   // The in-game panels, in the round screen's order.
   Keep(app, std::make_unique<AimPanel>(app), app.aimPanel);
   Keep(app, std::make_unique<SwingPanel>(app), app.swingPanel);
@@ -50,7 +50,8 @@ void CreateScreens(GolfApp& app) {
   Keep(app, std::make_unique<RoundScreen>(app), app.roundScreen, kRoundScreen);
   // The rest of the front end.
   Keep(app, std::make_unique<GolfTitleScreen>(), app.titleScreen, kTitleScreen);
-  AddRecordScreens(app, {.startTurn = [](GolfApp& a) { static_cast<RoundScreen*>(a.roundScreen)->ResumeRound(); }});
+  AddRecordScreens(app, {.startTurn = [](GolfApp& a) { static_cast<RoundScreen*>(a.roundScreen)->ResumeRound(); },
+                         .skinsPrize = SetupSkinsPrize});
 }
 
 }  // namespace

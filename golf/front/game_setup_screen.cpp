@@ -271,11 +271,7 @@ void GameSetupScreen::Play() {
     app.holeIndex = practiceKind == 0 ? kDrivingRangeHole : 0;
   }
   PutCourseInPlay(choices);
-  if (startRound == nullptr) {
-    app.ShowMessage(u"It is not available", kMessageOk, 0);
-    return;
-  }
-  startRound(app);
+  if (startRound == nullptr || !startRound(app)) app.ShowMessage(u"It is not available", kMessageOk, 0);
 }
 
 int GameSetupScreen::Char(int code) {

@@ -50,9 +50,10 @@ class GameSetupScreen : public GolfScreen {
   void RefreshInputPanel();
 
   // Starts the round once play has set everything up: the round screen's StartHole (with
-  // the hole map shown except in practice putting) and ShowScreen(1). Set by whoever
-  // builds the round screen; while it is not set, play says the round is not available.
-  void (*startRound)(GolfApp& app) = nullptr;
+  // the hole map shown except in practice putting) and ShowScreen(1); false when the hole
+  // cannot be played. Set by whoever builds the round screen; while it is not set, or
+  // when it fails, play says the round is not available.
+  bool (*startRound)(GolfApp& app) = nullptr;
 
   RoundChoices& choices;
   std::int32_t& gameMode;      // GameMode

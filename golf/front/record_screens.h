@@ -3,6 +3,7 @@
 #pragma once
 
 #include "golf/engine/golf_app.h"
+#include "golf/front/game_setup_screen.h"
 
 namespace teevale2 {
 
@@ -10,8 +11,8 @@ namespace teevale2 {
 struct RecordScreenLinks {
   // Starts the first turn of a resumed hole (the round screen's StartTurn).
   void (*startTurn)(GolfApp& app) = nullptr;
-  // The skins prize per stroke (the setup screen's prize text as a number).
-  int (*skinsPrize)() = nullptr;
+  // The skins prize per stroke (the setup screen's prize).
+  int (*skinsPrize)() = SetupSkinsPrize;
 };
 
 void AddRecordScreens(GolfApp& app, const RecordScreenLinks& links);

@@ -43,10 +43,16 @@ int AimPanel::Init() {
 }
 
 // The button is laid out for portrait; in the landscape layout it stands 80 further
-// right, and the test runs with the panel shift off (the swing panel leaves it so).
+// right. The test moves the point itself, so it runs with the panel shift off (as the
+// swing panel leaves it, whoever's turn it is).
 bool AimPanel::GridButtonAt(int x, int y) const {
   if (app_.landscapeLayout == 1) x -= 80;
-  return app_.display->HitPicture(x, y, gridOn) != 0;
+  GolfDisplay& display = *app_.display;
+  const std::int32_t shift = display.panelXShift;
+  display.panelXShift = 0;
+  const bool hit = display.HitPicture(x, y, gridOn) != 0;
+  display.panelXShift = shift;
+  return hit;
 }
 
 int AimPanel::PenDown(int x, int y) {

@@ -14,6 +14,9 @@ void Ascii(WCHAR* room, int roomUnits, const char* text) {
   room[i] = 0;
 }
 
+// More strokes than anyone plays on a hole: the round's sums and shown counts stay in range.
+constexpr std::int32_t kMostStrokesOnAHole = 99999;
+
 bool InRange(std::int32_t value, int low, int high) { return value >= low && value <= high; }
 bool IsFlag(std::int32_t value) { return value == 0 || value == 1; }
 
@@ -26,7 +29,7 @@ bool SeatIsSound(const RoundPlayer& seat, std::int32_t mode, const PlayerProfile
   if (!InRange(seat.club, 0, kClubsInGroup[seat.clubGroup] - 1)) return false;
   if (seat.aimIndex < 0 || seat.retakes < 0 || seat.lastYards < 0) return false;
   for (std::int32_t strokes : seat.strokes) {
-    if (strokes < 0) return false;
+    if (strokes < 0 || strokes > kMostStrokesOnAHole) return false;
   }
   for (float value : seat.ball) {
     if (!std::isfinite(value)) return false;

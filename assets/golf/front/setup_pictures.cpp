@@ -120,7 +120,7 @@ std::vector<PackPicture> SetupPictures() {
   Canvas skinsOff = Screen();
   skinsOff.FillRect(kSkinsOff.x, kSkinsOff.y, kSkinsOff.w, kSkinsOff.h, A(kCream));
   SkinsSwitch(skinsOff, false);
-  Label(skinsOff, "play each hole for a prize", 174, 180, 9, Align::kCenter, kSoftInk);
+  Label(skinsOff, "a prize for each hole", 172, 180, 9, Align::kCenter, kSoftInk);
   out.push_back(Crop("gsetup_skins_off.txr", skinsOff.ToImage(), kSkinsOff));
   out.push_back(Drawn("gsetup_skins_prize.txr", kPrize, [](Canvas& c, Rect r) {
     c.FillRect(r.x, r.y, r.w, r.h, A(kCream));

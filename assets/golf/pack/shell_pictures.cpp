@@ -161,11 +161,13 @@ RgbaImage DigitStrip(int w, int h, double size, Rgb colour, bool outline) {
   return image;
 }
 
+// A digit's placeholder: a short dash, clear of its neighbours so that a row of them
+// reads as one dash per digit.
 RgbaImage Dash(int w, int h) {
   Canvas c(w, h, toolkit::kTransparent);
   c.SetEdges(toolkit::Edges::kCrisp);
-  c.FillRect(1, h / 2.0 - 1, w - 2, 2, A(kWhite));
-  c.StrokeRect(0.5, h / 2.0 - 1.5, w - 1, 3, {A(Rgb{16, 24, 16}), 1});
+  c.FillRect(3, h / 2.0 - 1, w - 6, 2, A(kWhite));
+  c.StrokeRect(2.5, h / 2.0 - 1.5, w - 5, 3, {A(Rgb{16, 24, 16}), 1});
   return c.ToImage();
 }
 

@@ -18,7 +18,11 @@ class GameSetupTest : public FrontTest {
     Tap(item);
   }
   // Play hands over to the round through this hook; it records that it ran.
-  static void RecordStart(GolfApp& app) { app.ShowScreen(kTitleScreen), ++starts; }
+  static bool RecordStart(GolfApp& app) {
+    app.ShowScreen(kTitleScreen);
+    ++starts;
+    return true;
+  }
   static inline int starts = 0;
 };
 

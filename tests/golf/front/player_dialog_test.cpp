@@ -173,7 +173,7 @@ TEST_F(PlayerDialogTest, APlayerHeldByAnotherSeatCannotBeDeleted) {
 TEST_F(PlayerDialogTest, ProPlayClearsTheSeatsCategoryCounts) {
   StartInProMode();
   GameSetupScreen& screen = setup();
-  screen.startRound = [](GolfApp&) {};
+  screen.startRound = [](GolfApp&) { return true; };
   MakeProfiles({u"Ann"});
   data().profiles[0].categoryCounts[3] = 5;
   data().profiles[0].categoryTotals[3] = 9;

@@ -6,6 +6,7 @@
 
 #include "golf/engine/course_scene.h"
 #include "golf/front/course_select_screen.h"
+#include "golf/front/game_setup_screen.h"
 #include "golf/engine/round_inputs.h"
 #include "golf/rounds/round_links.h"
 #include "support/bundled_resources.h"
@@ -29,18 +30,20 @@ void StartTurn(GolfApp& app) {
   app.gameData->NextPlayer(app.scene->pin);
 }
 
-int Prize() { return 100; }
-
 void CreateScreens(GolfApp& app) {
   app.ownedScreens.push_back(std::make_unique<StandInRound>());
   app.roundScreen = app.ownedScreens.back().get();
   app.screens[kRoundScreen] = app.roundScreen;
   app.ownedScreens.push_back(std::make_unique<StandInRound>());
   app.screens[kTitleScreen] = app.ownedScreens.back().get();
-  // The course database: the shipped course in slot 0 and the records of "\demo.lst".
-  app.ownedScreens.push_back(std::make_unique<CourseSelectScreen>(NewRoundChoices()));
+  // The course database (the shipped course in slot 0 and the records of "\demo.lst"), and
+  // the setup screen with the skins prize.
+  RoundChoices& choices = NewRoundChoices();
+  app.ownedScreens.push_back(std::make_unique<CourseSelectScreen>(choices));
   app.courseSelectScreen = app.ownedScreens.back().get();
-  AddRecordScreens(app, {StartTurn, Prize});
+  app.ownedScreens.push_back(std::make_unique<GameSetupScreen>(choices));
+  app.gameSetupScreen = app.ownedScreens.back().get();
+  AddRecordScreens(app, {.startTurn = StartTurn});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "golf/front/finish_screen.h"
+#include "golf/front/game_setup_screen.h"
 #include "golf/front/score_card_screen.h"
 #include "golf/rounds/round_rules.h"
 #include "record_screens_fixture.h"
@@ -116,6 +117,14 @@ TEST_F(ScoreCardTest, NextAndPreviousGoRoundTheSeatsThatPlay) {
 }
 
 TEST_F(ScoreCardTest, TheMoneyLabelComesOnlyWithASkinsGame) {
+  // The prize comes from the setup screen's text.
+  auto& setup = *static_cast<GameSetupScreen*>(app().gameSetupScreen);
+  EXPECT_EQ(SetupSkinsPrize(), 0);
+  CopyName(setup.prize, 5, u"9999");
+  EXPECT_EQ(SetupSkinsPrize(), 9999);
+  CopyName(setup.prize, 5, u"");
+  EXPECT_EQ(SetupSkinsPrize(), 0);
+  CopyName(setup.prize, 5, u"100");
   SetUpRound(3, 5);
   app().holeIndex = 4;
   Show(kScoreCardScreen);

@@ -68,8 +68,10 @@ TEST_F(AimPanelTest, GridButtonWorksOnlyOnTheGreen) {
   EXPECT_EQ(gInputs.slopeGridOn, 0);
   EXPECT_EQ(app().redrawFlags, kRedrawFrame | kRenderScene);
   EXPECT_EQ(gInputs.aimOffset, (10 - 120) / 3) << "the switch does not aim";
-  // In the landscape layout the button stands 80 further right.
+  // In the landscape layout the button stands 80 further right, whatever the panel
+  // shift was left at.
   Landscape(true);
+  display().panelXShift = 1;
   Tap(10, 58);
   EXPECT_EQ(gInputs.slopeGridOn, 0);
   Tap(90, 58);

@@ -46,6 +46,7 @@ struct Scene {
   bool map;
   int popup;         // 0 none, 1 the menu's popup, 2 the view menu, 3 the club popup
   int lit;           // highlighted main button
+  bool practice = false;  // the driving range: placeholders on the strip
 };
 
 const Scene kScenes[] = {
@@ -55,7 +56,7 @@ const Scene kScenes[] = {
     {"view_portrait", 4, false, false, true, 2, 2},      {"view_nomap_portrait", 4, false, false, false, 2, 2},
     {"view_landscape", 4, true, false, false, 2, 2},     {"clubs_portrait", 6, false, false, true, 3, -1},
     {"clubs_landscape", 6, true, false, true, 3, -1},    {"green_portrait", 1, false, true, true, 0, -1},
-    {"green_landscape", 1, true, true, false, 0, -1},
+    {"green_landscape", 1, true, true, false, 0, -1},   {"practice_portrait", 3, false, false, false, 0, -1, true},
 };
 
 void WriteView(GolfDisplay& d, const std::filesystem::path& file) {
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
 
   for (const Scene& s : kScenes) {
     app.holeIndex = s.hole;
+    gInputs.gameMode = s.practice ? kModePractice : kModeNormal;
+    data.seats[0].lastYards = 231;
     if (!app.scene->LoadHole(s.hole)) continue;
     Ball& ball = *app.ball;
     const Vec3 pin = app.scene->pin.position;

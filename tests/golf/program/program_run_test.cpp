@@ -31,6 +31,38 @@ class ProgramRunTest : public ::testing::Test {
   handheld::testing::ProgramRunFolders folders_{temp_.path()};
 };
 
+// From the title through the setup screen (a second player named) and the course select
+// screen (holes 1 and 2 chosen on the hole page) into the round.
+TEST_F(ProgramRunTest, SetsUpAGameFromTheTitleAndPlaysIt) {
+  const char* script =
+      "500 tap 171 155\n"   // New game
+      "800 tap 90 94\n"     // seat 2 joins, its name typed
+      "900 text Bo\n"
+      "1100 tap 62 221\n"   // Course...
+      "1500 tap 140 299\n"  // Holes: hole 1 alone
+      "1700 tap 20 172\n"   // and hole 2
+      "2100 tap 205 299\n"  // OK
+      "2500 tap 187 298\n";  // Play
+  ProgramRun run = Run(script, 4000, "300,1000,1300,1900,2300,3500");
+  ASSERT_EQ(run.status, 0);
+  auto title = Shot(300);
+  auto typing = Shot(1000);
+  auto course = Shot(1300);
+  auto holes = Shot(1900);
+  auto setup = Shot(2300);
+  auto round = Shot(3500);
+  ASSERT_GT(title.width, 0);
+  EXPECT_GT(title.g(116, 150), 2 * title.r(116, 150));  // the green New game button
+  EXPECT_GT(typing.b(90, 94), 200);                    // seat 2's white name plate
+  EXPECT_TRUE(run.Logged("shell SipShowIM on"));       // the input panel while typing
+  EXPECT_TRUE(run.Logged("shell SipShowIM off"));
+  EXPECT_NE(course.At(120, 95), holes.At(20, 95));     // the course's picture
+  EXPECT_LT(holes.r(11, 171), 100);                    // hole 2 ticked (a green box)
+  EXPECT_GT(holes.r(11, 181), 200);                    // hole 3 not (a white box)
+  EXPECT_GT(setup.b(90, 94), 200);
+  EXPECT_NE(round.At(120, 100), setup.At(120, 100));  // the hole in 3-D
+}
+
 // New game on the title leads to the setup screen, whose Play starts hole 1 on the round
 // screen; a press on the swing gauge, released, lets the needle run back down until the
 // swing goes off by itself, and the ball is struck with the driver.

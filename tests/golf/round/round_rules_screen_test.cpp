@@ -3,6 +3,8 @@
 // records on the last hole.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "golf/engine/round_inputs.h"
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/round_links.h"
@@ -128,7 +130,8 @@ TEST_F(RoundRulesTest, AHoledBallIsNamedByItsStrokesAgainstPar) {
 }
 
 // Holing out on the 18th of a round that skipped nothing keeps the round's score; a pro
-// round also counts the result and adds the round's counts to the player's totals.
+// round also counts the result and adds the round's counts to the player's totals (a
+// total read from the player list at the top of its range stays there).
 TEST_F(RoundRulesTest, TheLastHoleOfAFullRoundKeepsItsRecords) {
   RoundChoices& choices = *TheRoundChoices();
   for (std::int32_t& skip : choices.holeSkip) skip = 0;
@@ -136,6 +139,8 @@ TEST_F(RoundRulesTest, TheLastHoleOfAFullRoundKeepsItsRecords) {
   ASSERT_GE(profile, 0);
   seat().profile = profile;
   data().profiles[profile].categoryCounts[4] = 10;
+  data().profiles[profile].categoryTotals[5] = std::numeric_limits<std::int32_t>::max();
+  data().profiles[profile].categoryCounts[5] = 2;
   choices.gameMode = gInputs.gameMode = kModePro;
   app().holeIndex = 17;
   for (std::int32_t& hole : seat().strokes) hole = 4;
@@ -147,6 +152,7 @@ TEST_F(RoundRulesTest, TheLastHoleOfAFullRoundKeepsItsRecords) {
   EXPECT_EQ(player.categoryCounts[3], 1);
   EXPECT_EQ(player.categoryTotals[3], 1);
   EXPECT_EQ(player.categoryTotals[4], 10);
+  EXPECT_EQ(player.categoryTotals[5], std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(player.bestScore[0], 17 * 4 + 3);
   EXPECT_EQ(choices.slots[0].tables[kProScores].entries[0].value, 71);
   EXPECT_EQ(choices.slots[0].tables[kNormalScores].entries[0].value, 0);

@@ -57,6 +57,26 @@ TEST_F(RoundTurnsTest, TheSeatFarthestFromThePinPlaysNext) {
   EXPECT_EQ(data().currentSeat, 1);
 }
 
+// A seat's name fills its room without an end (a damaged saved round): the turn message
+// takes the sixteen units and no more.
+TEST_F(RoundTurnsTest, ANameWithoutItsEndIsReadWithinItsRoom) {
+  Start({.humans = 1, .computers = 0});
+  CloseMessage();
+  for (WCHAR& unit : data().seats[0].name) unit = u'x';
+  data().currentSeat = -1;
+  round().StartTurn();
+  EXPECT_EQ(Message(), u"Player " + std::u16string(16, u'x') + u" ' turn");
+}
+
+// A hole the course cannot give is not played: play goes back to the title.
+TEST_F(RoundTurnsTest, AHoleThatCannotBeLoadedIsNotPlayed) {
+  Start({.humans = 1, .computers = 0});
+  CloseMessage();
+  app().holeIndex = 18;
+  EXPECT_FALSE(round().StartHole());
+  EXPECT_EQ(app().currentId, kTitleScreen);
+}
+
 TEST_F(RoundTurnsTest, AfterTheHoleTheNextPlayedHoleStartsAndTheLastEndsTheRound) {
   Start({.humans = 1, .computers = 1, .firstHole = 0, .holes = 3});
   TheRoundChoices()->holeSkip[1] = 1;

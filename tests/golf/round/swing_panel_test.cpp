@@ -99,6 +99,16 @@ TEST_F(SwingPanelTest, TheGaugeAndTheAimWorkInTheLandscapeLayout) {
   EXPECT_EQ(gInputs.aimOffset, (250 - 160) / 3);
 }
 
+// Between turns (or in a restored round with nobody left to play) there is no seat: the
+// panel neither takes a press nor swings, and draws no gauge.
+TEST_F(SwingPanelTest, WithNobodysTurnThePanelStaysIdle) {
+  data().currentSeat = -1;
+  Press();
+  Release();
+  Tick(100);
+  EXPECT_EQ(swing().state, kSwingIdle);
+}
+
 TEST_F(SwingPanelTest, PressesOffTheGaugeAreLeftToTheOtherPanels) {
   app().PenDown(swing().centreX + swing().offsetX + 60, swing().centreY + swing().offsetY - 60);
   EXPECT_EQ(swing().state, kSwingIdle);

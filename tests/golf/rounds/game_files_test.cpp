@@ -114,6 +114,7 @@ TEST_F(GameFilesTest, ASavedRoundWithABadValueReadsAsEmpty) {
       {"club group", [](SavedRound& r) { r.players[0].clubGroup = 4; }},
       {"club", [](SavedRound& r) { r.players[0].clubGroup = 3, r.players[0].club = 1; }},
       {"aim point", [](SavedRound& r) { r.players[0].aimIndex = -1; }},
+      {"strokes", [](SavedRound& r) { r.players[1].strokes[3] = std::numeric_limits<std::int32_t>::max(); }},
       {"ball", [](SavedRound& r) { r.players[0].ball[1] = std::numeric_limits<float>::quiet_NaN(); }},
       {"ball", [](SavedRound& r) { r.players[1].ball[7] = std::numeric_limits<float>::infinity(); }},
       {"nobody to play", [](SavedRound& r) { r.players[0].playing = 0; }},
