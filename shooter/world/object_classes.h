@@ -37,6 +37,16 @@ class PlayerShip : public GameObject {
   std::int32_t hitFlash = 0;
   std::int32_t stateTime = 0;
   std::int32_t lives = 0;
+
+  // For tests only: a craft that takes no harm, so that a headless run can play a stage
+  // through to its boss and tally what would have hit it. Nothing in the game, its input
+  // or its files sets it.
+  struct TestShield {
+    bool on = false;
+    std::int32_t hits = 0;    // hits that would have done harm
+    std::int32_t damage = 0;  // their damage in all
+    std::int32_t lastKind = 0;  // the kind of the last
+  } testShield;
 };
 
 // Craft states besides active and inactive.

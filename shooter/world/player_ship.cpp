@@ -241,6 +241,12 @@ void PlayerShip::OnMessage(std::int32_t code, std::int32_t a, std::int32_t b) {
         TakeItem(*this, a);
         return;
       }
+      if (testShield.on) {
+        ++testShield.hits;
+        testShield.damage += b;
+        testShield.lastKind = a;
+        return;
+      }
       hitPoints -= b;
       if (hitPoints > 0) {
         PlayEffect(kEffectCraftDamaged);

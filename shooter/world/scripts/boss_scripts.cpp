@@ -33,10 +33,11 @@ Words CityBossScript() {
   w.Aim(125, kAimedPlasma);
   // Sides.
   w.Sway(140, 6, 15);
-  w.Fire(142, kSlideAimed, 0, 0).Fire(146, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
-  w.Fire(175, kSlideAimed, 1, 0).Fire(179, kSlideAimed, 1, 1).Spread(190, kAimedFast, 5, 30);
-  // Missiles.
-  w.Missile(205, kHomingBurst, 45, 8).Missile(205, kHomingBurst, 135, 8).Bob(205, 5, 10);
+  // The second slide of each pair leaves later, so the way out of the first stays open.
+  w.Fire(142, kSlideAimed, 0, 0).Fire(150, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
+  w.Fire(175, kSlideAimed, 1, 0).Fire(183, kSlideAimed, 1, 1).Spread(192, kAimedFast, 5, 30);
+  // Missiles: one bursts near the craft, the other only homes.
+  w.MissileAt(205, kHomingBurst, 45, 8, kSlowBurst, 90).Missile(205, kHomingMissile, 135, 8).Bob(205, 5, 10);
   w.Loop(245, 80, kForever);
   return w.Finish();
 }
@@ -77,7 +78,7 @@ Words FortressBossScript() {
   w.Ring(100, kShotStraight, 16, 65, 28).Ring(112, kSpinStraight, 16, 65, 28, 11).Ring(124, kShotStraight, 16, 65, 28);
   w.Aim(140, kAimedPlasma).Aim(150, kAimedPlasma, 8).Aim(160, kAimedPlasma, -8);
   w.Bob(170, 6, 15);
-  w.Missile(172, kHomingBurst, 0, 8).Missile(172, kHomingBurst, 180, 8).Missile(180, kHomingMissile, 90, 8);
+  w.MissileAt(172, kHomingBurst, 0, 8, kSlowBurst, kSlowBurst).MissileAt(172, kHomingBurst, 180, 8, kSlowBurst, 100).Missile(180, kHomingMissile, 90, 8);
   w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60);
   w.Loop(230, 100, kForever);
   return w.Finish();
@@ -99,12 +100,13 @@ Words LastBossScript() {
   w.Aim(200, kAimedPlasma).Aim(215, kAimedPlasma);
   // Missiles.
   w.Missile(230, kHomingMissile, 30, 8).Missile(230, kHomingMissile, 150, 8);
-  w.Missile(240, kHomingBurst, 60, 8).Missile(240, kHomingBurst, 120, 8);
-  w.Surge(250, 20, 25).Spread(255, kAimedFast, 6, 40);
-  // Walls.
-  w.Fire(300, kSlideAimed, 0, 0).Fire(300, kSlideAimed, 0, 1).Fire(310, kSlideAimed, 1, 0);
-  w.Fire(310, kSlideAimed, 1, 1).Fan(320, kAimed, 9, 54);
-  w.Loop(340, 110, kForever);
+  w.MissileAt(240, kHomingBurst, 60, 8, kSlowBurst, 100).Missile(244, kHomingMissile, 120, 8);
+  // The lunge comes once the bursts have gone off, so the craft has room to leave them.
+  w.Surge(262, 20, 25).Spread(267, kAimedFast, 6, 40);
+  // Walls, one side after the other so that each leaves a way out.
+  w.Fire(314, kSlideAimed, 0, 0).Fire(322, kSlideAimed, 0, 1).Fire(330, kSlideAimed, 1, 0);
+  w.Fire(338, kSlideAimed, 1, 1).Fan(348, kAimed, 7, 42);
+  w.Loop(356, 110, kForever);
   return w.Finish();
 }
 

@@ -138,6 +138,11 @@ EnemyWriter& EnemyWriter::Missile(std::int32_t tick, Shot type, std::int32_t dir
   return Fire(tick, type, 0, 0, -1, launch, direction);
 }
 
+EnemyWriter& EnemyWriter::MissileAt(std::int32_t tick, Shot type, std::int32_t direction, std::int32_t launch,
+                                    std::int32_t speed, std::int32_t after) {
+  return ShotSpeed(tick, speed).Missile(tick, type, direction, launch).ShotSpeed(tick, after);
+}
+
 EnemyWriter& EnemyWriter::Muzzle(std::int32_t tick, std::int32_t dx, std::int32_t dy, std::int32_t dz) {
   Add(tick, kMuzzle, {dx, dy, dz});
   return *this;

@@ -76,6 +76,9 @@ enum Shot : std::int32_t {
 // Animation modes.
 enum Anim : std::int32_t { kStill = 0, kOnce = 1, kCycle = 2, kPingPongOnce = 3, kPingPong = 4 };
 
+// The shot speed of bursts that home in: slow enough to be left behind.
+inline constexpr std::int32_t kSlowBurst = 60;
+
 // A loop count that outlasts any fight: a boss's last loop repeats its pattern with it.
 inline constexpr std::int32_t kForever = 1000000;
 
@@ -102,6 +105,11 @@ class EnemyWriter : public ScriptWriter {
                     std::int32_t turn = 0);
   // A missile that launches toward `direction` degrees for `launch` ticks, then homes.
   EnemyWriter& Missile(std::int32_t tick, Shot type, std::int32_t direction, std::int32_t launch = 0);
+  // The same missile flown at shot speed `speed`, later shots going back to `after`: a
+  // burst that homes in is sent slower than the shots, so that the craft has time to
+  // leave the place it aims at before the burst.
+  EnemyWriter& MissileAt(std::int32_t tick, Shot type, std::int32_t direction, std::int32_t launch, std::int32_t speed,
+                         std::int32_t after);
   EnemyWriter& Muzzle(std::int32_t tick, std::int32_t dx, std::int32_t dy, std::int32_t dz);
   // At `tick`, back to `target`: the records from target up to here run `count` + 1 times.
   EnemyWriter& Loop(std::int32_t tick, std::int32_t target, std::int32_t count);

@@ -142,8 +142,10 @@ TEST_F(OpeningScreensTest, CarouselTurnsAndConfirmsToTheBriefing47TicksLater) {
   EXPECT_EQ(gDisplayCraft[0].x, 75);
   EXPECT_EQ(gDisplayCraft[0].z, 600);
   for (int turn = 0; turn < 2; ++turn) {
-    gInputState.right = 1;
-    Tick(8);
+    gInputState.right = 1;  // pressed for one tick
+    Tick();
+    gInputState.right = 0;
+    Tick(7);
     EXPECT_EQ(gCarouselTurn, 0) << "a turn takes 8 ticks from the press";
   }
   EXPECT_EQ(gGameProgress.craftType, 2);
@@ -160,6 +162,19 @@ TEST_F(OpeningScreensTest, CarouselTurnsAndConfirmsToTheBriefing47TicksLater) {
   EXPECT_EQ(gCurrentScreen, BriefingScreen);
   EXPECT_EQ(gGameProgress.craftType, 2);
   EXPECT_EQ(gGameProgress.stageIndex, 0);
+}
+
+TEST_F(OpeningScreensTest, AHeldDirectionKeyKeepsTheCarouselTurningOneTurnAfterTheOther) {
+  Enter(CraftSelectScreen);
+  gInputState.left = 1;  // held for 20 ticks: turns start on ticks 0, 8 and 16
+  Tick(20);
+  EXPECT_EQ(gGameProgress.craftType, 0) << "three turns to the left, round to the first craft";
+  EXPECT_NE(gCarouselTurn, 0);
+  gInputState.left = 0;  // released mid-turn: that turn finishes, no other starts
+  Tick(12);
+  EXPECT_EQ(gCarouselTurn, 0);
+  EXPECT_EQ(gGameProgress.craftType, 0);
+  EXPECT_EQ(gDisplayCraft[0].angle, 270);
 }
 
 TEST_F(OpeningScreensTest, CarouselTapZonesAndAFireHeldFromTheStartConfirmsAtTick17) {

@@ -1,6 +1,7 @@
-// The finished soundtrack as a player hears it: every stage tune and the title play at
-// least 45 seconds before they repeat, through several different patterns, each with an
-// instrument set of its own; and the music leaves room for the effects, so that two
+// The finished soundtrack as a player hears it: every stage tune, the title and the
+// tunes of the story, the briefing, the ending and the staff roll play long enough
+// before they repeat, through several different patterns, each with an instrument set of
+// its own; and the music leaves room for the effects, so that two
 // explosions and a volley over its loudest moments never clip the output.
 #include <gtest/gtest.h>
 
@@ -31,10 +32,16 @@ using handheld::testing::WithResources;
 struct Tune {
   int id;
   const char* name;
+  double leastSeconds;      // of music before it repeats
+  std::size_t leastPatterns;  // different patterns in that time
 };
-// The five stage tunes and the title.
-constexpr Tune kTunes[] = {{250, "sea"},        {441, "canyon"},    {440, "city"},
-                           {386, "atmosphere"}, {593, "last boss"}, {251, "title"}};
+// The five stage tunes and the title play for minutes: 45 seconds at least, with a middle
+// section and variations. The story plays two minutes under its pictures, the ending and
+// the staff roll most of a minute each, and the briefing as long as its orders are read.
+constexpr Tune kTunes[] = {{250, "sea", 45, 5},         {441, "canyon", 45, 5},    {440, "city", 45, 5},
+                           {386, "atmosphere", 45, 5},  {593, "last boss", 45, 5}, {251, "title", 45, 5},
+                           {595, "story", 45, 5},       {599, "briefing", 30, 4},  {594, "ending", 45, 5},
+                           {465, "staff roll", 45, 5}};
 constexpr int kRate = 11025;
 
 // Where the song loops: the seconds from the first row of the loop to its return, and
@@ -77,14 +84,14 @@ class Soundtrack : public ::testing::Test {
   HeadlessDevice handheld_{WithResources(kResources)};
 };
 
-TEST_F(Soundtrack, StageTunesAndTheTitlePlayAtLeast45SecondsBeforeTheyRepeat) {
+TEST_F(Soundtrack, EveryTunePlaysLongEnoughBeforeItRepeats) {
   for (const Tune& tune : kTunes) {
     SoundEngine engine(ResourceBytes(u"MOD", tune.id));
     ASSERT_TRUE(engine.ModuleLoaded()) << tune.name;
     const Loop loop = MeasureLoop(engine);
     std::printf("%-11s loops after %.1f s through %zu patterns\n", tune.name, loop.seconds, loop.patterns.size());
-    EXPECT_GE(loop.seconds, 45.0) << tune.name;
-    EXPECT_GE(loop.patterns.size(), 5u) << tune.name << ": a middle section and variations, not one riff";
+    EXPECT_GE(loop.seconds, tune.leastSeconds) << tune.name;
+    EXPECT_GE(loop.patterns.size(), tune.leastPatterns) << tune.name << ": a middle section and variations, not one riff";
   }
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "headless/png_file.h"
 #include "shooter/shell/back_buffer.h"
 #include "shooter/shell/data_file.h"
 #include "shooter/shell/input_state.h"
@@ -30,6 +29,7 @@
 #include "shooter/world/stage_end.h"
 #include "support/bundled_resources.h"
 #include "support/headless_device.h"
+#include "frame_png.h"
 
 namespace korvane {
 extern const handheld::ResourceTable kResources;
@@ -83,18 +83,6 @@ void RunFixtureStage() {
   }
 }
 
-void WriteFrame(const std::filesystem::path& folder, int tick) {
-  std::vector<std::uint32_t> rgb(std::size(gBackBuffer));
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    const std::uint32_t p = gBackBuffer[i];
-    const std::uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    rgb[i] = ((r * 255 / 31) << 16) | ((g * 255 / 63) << 8) | (b * 255 / 31);
-  }
-  std::string error;
-  handheld::WritePng((folder / ("stage-" + std::to_string(10000 + tick).substr(1) + ".png")).string(), rgb.data(),
-                     kScreenWidth, kScreenHeight, kScreenWidth, error);
-}
-
 TEST(StageRunTest, AFixtureStagePlaysFromShotsAndItemsToTheBossAndTheStageEnd) {
   handheld::testing::HeadlessDevice device(handheld::testing::WithResources(kResources));
   const char* shotsEnv = std::getenv("KORVANE_STAGE_SHOTS");
@@ -146,7 +134,7 @@ TEST(StageRunTest, AFixtureStagePlaysFromShotsAndItemsToTheBossAndTheStageEnd) {
     const bool moment = std::find(moments.begin(), moments.end(), tick) != moments.end() ||
                         (dyingAt >= 0 && tick - dyingAt < 80 && (tick - dyingAt) % 20 == 1) ||
                         (clearedAt >= 0 && (tick - clearedAt == 40 || tick - clearedAt == 120));
-    if (!shots.empty() && moment) WriteFrame(shots, tick);
+    if (!shots.empty() && moment) WriteBackBufferPng(shots / ("stage-" + std::to_string(10000 + tick).substr(1) + ".png"));
   }
   EXPECT_GT(mostShots, 0);
   EXPECT_GT(mostEffects, 0) << "explosions and sparks";
