@@ -161,6 +161,32 @@ RgbaImage DigitStrip(int w, int h, double size, Rgb colour, bool outline) {
   return image;
 }
 
+// The small digits (the club panel's carry and number): at 6 x 9 a drawn typeface turns
+// to mush, so these are set by hand, 5 x 8, one pixel apart in their cells.
+RgbaImage SmallDigitStrip() {
+  static const char* const kGlyphs[10][8] = {
+      {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", "#...#", ".###."},
+      {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+      {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+      {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+      {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+      {"#####", "#....", "#....", "####.", "....#", "....#", "#...#", ".###."},
+      {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+      {"#####", "....#", "...#.", "...#.", "..#..", "..#..", ".#...", ".#..."},
+      {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+      {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+  };
+  RgbaImage image(6 * 10, 9, toolkit::kTransparent);
+  for (int d = 0; d < 10; ++d) {
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        if (kGlyphs[d][y][x] == '#') image.at(d * 6 + x, y) = A(kWhite);
+      }
+    }
+  }
+  return image;
+}
+
 // A digit's placeholder: a short dash, clear of its neighbours so that a row of them
 // reads as one dash per digit.
 RgbaImage Dash(int w, int h) {
@@ -206,7 +232,7 @@ std::vector<PackPicture> ShellPictures() {
   out.push_back({"about.txr", kLargeBoxX + 8, kLargeBoxY + 8, AboutArt()});
   out.push_back({"num_w.txr", 0, 0, DigitStrip(10, 10, 11, kWhite, true)});
   out.push_back({"num_y.txr", 0, 0, DigitStrip(10, 10, 11, Rgb{250, 214, 64}, true)});
-  out.push_back({"num_small.txr", 0, 0, DigitStrip(6, 9, 9.5, kWhite, false)});
+  out.push_back({"num_small.txr", 0, 0, SmallDigitStrip()});
   out.push_back({"lettnum.txr", 0, 0, Dash(10, 10)});
   return out;
 }
