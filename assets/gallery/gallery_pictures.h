@@ -12,6 +12,7 @@ toolkit::RgbaImage WorldTwoSheet();  // 135
 toolkit::RgbaImage WorldThreeSheet();  // 137
 toolkit::RgbaImage WorldFourSheet();  // 139
 toolkit::RgbaImage WorldFiveSheet();  // 138
+toolkit::RgbaImage WorldSixSheet();  // 140
 toolkit::RgbaImage HighScoreSheet();  // 132
 toolkit::RgbaImage AboutPicture();       // 145, 240 x 305
 toolkit::RgbaImage GameOverPicture();    // 146

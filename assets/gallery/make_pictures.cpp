@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     toolkit::WriteFileIfChanged(out / "game_over.gif", SheetGif(GameOverPicture()));
     toolkit::WriteFileIfChanged(out / "all_cleared.gif", SheetGif(AllClearedPicture()));
     toolkit::WriteFileIfChanged(out / "world_five_sheet.gif", SheetGif(WorldFiveSheet()));
+    toolkit::WriteFileIfChanged(out / "world_six_sheet.gif", SheetGif(WorldSixSheet()));
     toolkit::WriteFileIfChanged(out / "world_seven_sheet.gif", SheetGif(WorldSevenSheet()));
     toolkit::WriteFileIfChanged(out / "world_eight_sheet.gif", SheetGif(WorldEightSheet()));
     toolkit::WriteFileIfChanged(out / "world_nine_sheet.gif", SheetGif(WorldNineSheet()));

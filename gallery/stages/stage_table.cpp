@@ -11,7 +11,9 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/find_sample_stage.h"
 #include "gallery/stages/gull_catch_stage.h"
+#include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lava_bombs_stage.h"
 #include "gallery/stages/seagulls_stage.h"
@@ -55,6 +57,8 @@ std::span<const StageModule> AllStageModules() {
       TreeBirdsStage::kModule,
       BeeSwarmStage::kModule,
       AppleCatchStage::kModule,
+      FindSampleStage::kModule,
+      HamburgerStage::kModule,
       NumberedBalloonsStage::kModule,
       CountdownFacesStage::kModule,
       SmallFishStage::kModule,

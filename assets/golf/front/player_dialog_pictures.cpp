@@ -1,6 +1,7 @@
 // The setup screen's pro player dialog: its frame with the six buttons, the board on the
-// right with its three faces (a new player's golfer on the grass, the load list, the
-// delete list), and the three golfers' small head icons.
+// right with the load and delete lists, the card on which a new player's golfer stands
+// (larger than the board: the golfer's preview stands left of the lists' rows), and the
+// three golfers' small head icons.
 #include "front_art.h"
 
 namespace teevale2_art::front {
@@ -13,6 +14,8 @@ using toolkit::Rgb;
 
 constexpr Rect kFrame{4, 166, 232, 150};
 constexpr Rect kBoard{144, 190, 91, 96};
+// The golfer's preview has its right edge at x 194 and its feet near y 226.
+constexpr Rect kCreateCard{100, 128, 135, 158};
 constexpr int kListX = 151, kListY = 212, kRowHeight = 18;
 struct DialogButton {
   const char* name;
@@ -21,12 +24,12 @@ struct DialogButton {
   double size;
 };
 const DialogButton kButtons[6] = {
-    {"player_create_on.txr", {12, 192, 126, 24}, "New player", 12},
-    {"player_load_on.txr", {12, 220, 126, 24}, "Load player", 12},
-    {"player_ok_on.txr", {12, 284, 126, 26}, "OK", 13},
+    {"player_create_on.txr", {8, 194, 90, 24}, "New player", 11},
+    {"player_load_on.txr", {8, 222, 90, 24}, "Load player", 11},
+    {"player_ok_on.txr", {8, 286, 90, 24}, "OK", 13},
     {"player_next_on.txr", {190, 289, 40, 20}, "\xE2\x96\xB6", 11},
     {"player_prev_on.txr", {148, 289, 40, 20}, "\xE2\x97\x80", 11},
-    {"player_del_on.txr", {12, 248, 126, 24}, "Delete player", 12},
+    {"player_del_on.txr", {8, 250, 90, 24}, "Delete player", 11},
 };
 
 Canvas Frame() {
@@ -34,7 +37,7 @@ Canvas Frame() {
   c.FillRoundedRect(kFrame.x, kFrame.y, kFrame.w, kFrame.h, 6, A(kBandDark));
   c.FillRoundedRect(kFrame.x + 1, kFrame.y + 1, kFrame.w - 2, kFrame.h - 2, 5, A(kCream));
   TitleBand(c, {kFrame.x + 2, kFrame.y + 2, kFrame.w - 4, 20}, "");
-  Label(c, "Pro player", 120, kFrame.y + 5, 12, Align::kCenter, kGold, true);
+  Label(c, "Pro player", 12, kFrame.y + 5, 12, Align::kLeft, kGold, true);
   for (const DialogButton& b : kButtons) Button(c, b.r, b.label, false, b.size);
   return c;
 }
@@ -83,6 +86,27 @@ toolkit::RgbaImage Icon(int character) {
   return c.ToImage();
 }
 
+// The card a new player's golfer stands on: morning sky over a green, the title in the
+// corner the golfer leaves free, and the hint below the golfer's feet.
+Canvas CreateCard() {
+  Canvas c = Screen();
+  const Rect r = kCreateCard;
+  c.FillRoundedRect(r.x, r.y, r.w, r.h, 5, A(kBandDark));
+  c.SetEdges(toolkit::Edges::kSmooth);
+  c.FillRoundedRect(r.x + 1, r.y + 1, r.w - 2, 110, 4,
+                    toolkit::Paint::Vertical(r.y, r.y + 110, A(Rgb{150, 198, 236}), A(Rgb{222, 238, 246})));
+  c.FillRect(r.x + 1, r.y + 96, r.w - 2, 40, toolkit::Paint::Vertical(r.y + 96, r.y + 136, A(Rgb{124, 188, 86}), A(Rgb{92, 160, 64})));
+  c.FillEllipse(140, 227, 44, 8, A(Rgb{150, 212, 104}));
+  c.SetEdges(toolkit::Edges::kCrisp);
+  c.FillRoundedRect(r.x + 1, r.y + 108, r.w - 2, r.h - 109, 4, A(kPaper));
+  c.FillRect(r.x + 1, r.y + 108, r.w - 2, 4, A(kPaper));
+  Label(c, "New player", r.x + r.w - 6, r.y + 4, 11, Align::kRight, kBand, true);
+  Label(c, "Type the name,", r.x + r.w / 2.0, 241, 9, Align::kCenter, kSoftInk);
+  Label(c, "\xE2\x97\x80 \xE2\x96\xB6 choose a golfer,", r.x + r.w / 2.0, 253, 9, Align::kCenter, kSoftInk);
+  Label(c, "then OK", r.x + r.w / 2.0, 265, 9, Align::kCenter, kSoftInk);
+  return c;
+}
+
 }  // namespace
 
 std::vector<PackPicture> PlayerDialogPictures() {
@@ -96,14 +120,7 @@ std::vector<PackPicture> PlayerDialogPictures() {
   out.push_back(Crop("player_load_menu.txr", board.ToImage(), kBoard));
 
   const Rect inside{kBoard.x + 2, kBoard.y + 2, kBoard.w - 4, kBoard.h - 4};
-  Canvas create = Face("New player", kBand);
-  create.SetEdges(toolkit::Edges::kSmooth);
-  create.FillEllipse(172, 233, 30, 6, A(Rgb{120, 186, 84}));
-  create.SetEdges(toolkit::Edges::kCrisp);
-  Label(create, "Type the name,", 189, 246, 9, Align::kCenter, kSoftInk);
-  Label(create, "\xE2\x97\x80 \xE2\x96\xB6 golfer", 189, 258, 9, Align::kCenter, kSoftInk);
-  Label(create, "then OK", 189, 270, 9, Align::kCenter, kSoftInk);
-  out.push_back(Crop("player_list_create.txr", create.ToImage(), inside));
+  out.push_back(Crop("player_list_create.txr", CreateCard().ToImage(), kCreateCard));
   out.push_back(Crop("player_list_load.txr", List("Load player", kBand, Rgb{232, 242, 220}).ToImage(), inside));
   out.push_back(Crop("player_list_delete.txr", List("Delete player", kRed, Rgb{246, 226, 218}).ToImage(), inside));
   for (int i = 0; i < 3; ++i) out.push_back({"p" + std::to_string(i + 1) + "_icon.txr", 0, 0, Icon(i)});

@@ -53,9 +53,9 @@ PackPicture LoadGameBackground() {
     toolkit::TextStyle number{.font = toolkit::Font::kSansBold, .pixelSize = 11, .color = A(kGold)};
     c.DrawText(Number(slot + 1), 30, kListTop + 20 * slot + 3, number, Align::kCenter);
   }
-  // The chosen game: a second panel under the list, set off by a double rule.
-  Panel(c, 11, 178, 210, 60);
-  c.DrawLine({11, 176.5}, {221, 176.5}, {A(kRule), 1});
+  // The chosen game: a second panel right under the list, set off by a heavier rule.
+  Panel(c, 11, 174, 210, 64);
+  c.FillRect(11, 174, 210, 2, A(kRule));
   Label(c, "Chosen game", 116, 242, Align::kCenter);
   Face(c, kCancel, "Cancel");
   Face(c, kLoadSave, "Load");

@@ -9,6 +9,7 @@
 #include "gallery/shell/common_sheet.h"
 #include "gallery/stages/world_five_sheet.h"
 #include "gallery/stages/world_one_sheet.h"
+#include "gallery/stages/world_six_sheet.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "gallery/stages/world_three_sheet.h"
 #include "gallery/stages/world_four_sheet.h"
@@ -36,7 +37,8 @@ TEST_F(ResourcesTest, EverySheetDecodesAtItsSizeWithBlackOnlyAtTheKey) {
                              Sheet{135, world_two_sheet::kWidth, world_two_sheet::kHeight},
                              Sheet{137, world_three_sheet::kWidth, world_three_sheet::kHeight},
                              Sheet{139, world_four_sheet::kWidth, world_four_sheet::kHeight},
-                             Sheet{138, world_five_sheet::kWidth, world_five_sheet::kHeight}}) {
+                             Sheet{138, world_five_sheet::kWidth, world_five_sheet::kHeight},
+                             Sheet{140, world_six_sheet::kWidth, world_six_sheet::kHeight}}) {
     const auto bytes = handheld::testing::ResourceBytes(u"GIF", sheet.id);
     ASSERT_FALSE(bytes.empty()) << sheet.id;
     gif::GifDecoder decoder;

@@ -19,7 +19,9 @@
 #include "gallery/stages/comet_shot_stage.h"
 #include "gallery/stages/countdown_faces_stage.h"
 #include "gallery/stages/cross_targets_stage.h"
+#include "gallery/stages/find_sample_stage.h"
 #include "gallery/stages/gull_catch_stage.h"
+#include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/jumping_fish_stage.h"
 #include "gallery/stages/lava_bombs_stage.h"
 #include "gallery/stages/meteor_shot_stage.h"
@@ -86,6 +88,10 @@ void ResetGallery() {
   AppleCatchStage::apples = {};
   AppleCatchStage::catcher = {};
   AppleCatchStage::applesLeft = AppleCatchStage::kSlots;
+  FindSampleStage::windows = {};
+  FindSampleStage::turn = {};
+  HamburgerStage::windows = {};
+  HamburgerStage::turn = {};
   AppleShotStage::boat = {};
   GullCatchStage::fliers = {};
   GullCatchStage::boat = {};

@@ -38,6 +38,10 @@ namespace {
 constexpr int kStages = 8;
 // A boss that outlasts two minutes of steady fire is not one a player can learn to beat.
 constexpr std::int32_t kMostBossTicks = 2000;
+// A pilot that dodges what it sees takes a few hits a stage. Four craft's worth of hit
+// points in one stage would mean fire that cannot be dodged: a wall with no gap, bursts on
+// every side, enemies that arrive on top of the craft.
+constexpr std::int32_t kMostStageDamage = 400;
 
 int EnvNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -167,6 +171,7 @@ TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollA
     EXPECT_GE(r.bossAt, 0) << "the boss came";
     EXPECT_GE(r.beatenAt, 0) << "the boss was beaten";
     EXPECT_LE(r.beatenAt - r.bossAt, kMostBossTicks);
+    EXPECT_LE(r.damage, kMostStageDamage) << "fire the pilot could not dodge";
     if (EnvNumber("KORVANE_PLAY_REPORT", 0) != 0) {
       std::printf("%5d  %7d  %9d  %5d  %4d  %6d\n", s + 1, r.bossAt, r.beatenAt - r.bossAt, r.levelAtBoss, r.hits,
                   r.damage);
