@@ -18,8 +18,10 @@ namespace teevale2 {
 
 inline constexpr int kBackWidth = 240;
 inline constexpr int kBackHeight = 320;
-inline constexpr int kTextBitmapWidth = 152;
-inline constexpr int kTextBitmapHeight = 26;
+// Room for the text of the largest message box (its back picture less the margins), so a
+// message wrapped onto several lines shows whole in landscape as it does in portrait.
+inline constexpr int kTextBitmapWidth = 232;
+inline constexpr int kTextBitmapHeight = 120;
 inline constexpr int kDirtyRoom = 60;
 
 // GAPI state is program-wide: the window procedure asks for it on focus changes, which can
@@ -99,7 +101,7 @@ class DisplaySurface {
   // --- Back-buffer state ---
   std::uint16_t* backBuffer = nullptr;     // 240 x 320 RGB555, top-down, pitch 240
   HDC backDc = nullptr;
-  std::uint16_t* textBits = nullptr;       // 152 x 26 RGB555
+  std::uint16_t* textBits = nullptr;       // kTextBitmapWidth x kTextBitmapHeight RGB555
   HDC textDc = nullptr;
   RECT textBox{0, 0, kBackWidth, kBackHeight};
   HWND window = nullptr;

@@ -48,15 +48,18 @@ void GolfDisplay::WriteText(int x, int y, const WCHAR* text) {
     return;
   }
   // Landscape: the text is drawn upright into the text bitmap and its pixels are turned
-  // into place, at the offsets the message box has in the landscape layout.
-  int left = textBox.left + 40;
-  int top = textBox.top - 80;
+  // into place, at the offsets the message box has in the landscape layout. The text
+  // keeps the box's own width and height, so it wraps and shows as in portrait.
+  const int left = textBox.left + 40;
+  const int top = textBox.top - 80;
+  const int width = std::clamp(static_cast<int>(textBox.right - textBox.left + 1), 1, kTextBitmapWidth);
+  const int height = std::clamp(static_cast<int>(textBox.bottom - textBox.top + 1), 1, kTextBitmapHeight);
   std::fill_n(textBits, kTextBitmapWidth * kTextBitmapHeight, std::uint16_t{0});
-  textBox = RECT{0, 0, 134, 21};
+  textBox = RECT{0, 0, width - 1, height - 1};
   SetBkMode(textDc, TRANSPARENT);
   DrawTextW(textDc, text, -1, &textBox, DT_CENTER | DT_WORDBREAK);
-  for (int row = 0; row < kTextBitmapHeight; ++row) {
-    for (int column = 0; column < kTextBitmapWidth; ++column) {
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
       std::uint16_t pixel = textBits[row * kTextBitmapWidth + column];
       if (pixel != 0) PutPixel(left + column, top + row, pixel);
     }

@@ -20,7 +20,9 @@ struct PackPicture {
 
 // Where the message boxes sit on the portrait screen (their text lies below row 140, as
 // the landscape layout needs).
-inline constexpr int kSmallBoxX = 48, kSmallBoxY = 147, kSmallBoxW = 143, kSmallBoxH = 26;
+// The small box holds two lines of the system font: the round's messages ("Ball travelled
+// 65 yards", a player's turn with a long name) wrap onto a second line.
+inline constexpr int kSmallBoxX = 24, kSmallBoxY = 147, kSmallBoxW = 192, kSmallBoxH = 36;
 inline constexpr int kMediumBoxX = 20, kMediumBoxY = 150, kMediumBoxW = 200, kMediumBoxH = 100;
 inline constexpr int kLargeBoxX = 20, kLargeBoxY = 50, kLargeBoxW = 200, kLargeBoxH = 210;
 

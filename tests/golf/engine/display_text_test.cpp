@@ -74,6 +74,22 @@ TEST_F(DisplayTextTest, LandscapeTextIsTurnedIntoTheMessageBoxPlace) {
   EXPECT_EQ(display().textBox.bottom, 21);
 }
 
+// A message that wraps onto several lines shows whole in landscape too: the turned text
+// keeps its box's height, not one line's.
+TEST_F(DisplayTextTest, LandscapeTextWrapsWithinItsWholeBox) {
+  display().SetViewport(0, 0, 320, 240);
+  display().SetTextBox(24, 149, 184, 32);
+  display().WriteText(0, 0, u"Player Wilhelmina Archer ' turn");
+  // Text rows become back-buffer columns from 24 + 40 - 80 + ... : two lines span more
+  // than 22 of them, and none lies past the box's 32.
+  RECT ink = Ink();
+  ASSERT_GE(ink.right, 0);
+  EXPECT_GT(ink.right - ink.left + 1, 22);
+  EXPECT_LE(ink.right - ink.left + 1, 32);
+  EXPECT_EQ(display().textBox.right, 183);
+  EXPECT_EQ(display().textBox.bottom, 31);
+}
+
 TEST_F(DisplayTextTest, CuesPlayOnlyWithTheSoundSwitchOn) {
   display().PlayCue(kCueHoled);
   ASSERT_EQ(Sounds().size(), 1u);
