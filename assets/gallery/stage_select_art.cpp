@@ -1,7 +1,8 @@
 // The stage select's sheet (133): a round board painted as a great target under the
 // words "Choose a world", the ten world pictures (each world's own backdrop shrunk into a
-// gilt frame), and the small pictures of the stages' objects
-// that decorate the panels, taken from the worlds' own sheets where they have one.
+// gilt frame), and the small pictures of the stages' objects that decorate the panels,
+// taken from the worlds' own sheets (all but the whole hamburger, whose sheet holds only
+// its parts).
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -17,11 +18,11 @@
 #include "gallery/stages/world_nine_sheet.h"
 #include "gallery/stages/world_one_sheet.h"
 #include "gallery/stages/world_seven_sheet.h"
+#include "gallery/stages/world_six_sheet.h"
 #include "gallery/stages/world_ten_sheet.h"
 #include "gallery/stages/world_three_sheet.h"
 #include "gallery/stages/world_two_sheet.h"
 #include "gallery_pictures.h"
-#include "stage_select_scenery.h"
 
 namespace gallery_art {
 namespace {
@@ -107,33 +108,38 @@ RgbaImage Crop(const RgbaImage& source, const SheetRect& from) {
   return out;
 }
 
-// The worlds' sheets, drawn once; a world without a sheet of its own yet has none here
-// and its picture comes from the scenery drawn for this board.
+// The worlds' sheets, drawn once.
 struct WorldSheets {
   RgbaImage one = WorldOneSheet();
   RgbaImage two = WorldTwoSheet();
   RgbaImage three = WorldThreeSheet();
   RgbaImage four = WorldFourSheet();
   RgbaImage five = WorldFiveSheet();
+  RgbaImage six = WorldSixSheet();
   RgbaImage seven = WorldSevenSheet();
   RgbaImage eight = WorldEightSheet();
   RgbaImage nine = WorldNineSheet();
   RgbaImage ten = WorldTenSheet();
 };
 
-RgbaImage Backdrop(const WorldSheets& worlds, int world) {
-  switch (world) {
-    case 1: return worlds.one;
-    case 2: return worlds.two;
-    case 3: return worlds.three;
-    case 4: return worlds.four;
-    case 5: return worlds.five;
-    case 7: return worlds.seven;
-    case 8: return worlds.eight;
-    case 9: return worlds.nine;
-    case 10: return worlds.ten;
-    default: return WorldScenery(world);
-  }
+const RgbaImage& Backdrop(const WorldSheets& worlds, int world) {
+  const RgbaImage* sheets[] = {&worlds.one,  &worlds.two,   &worlds.three, &worlds.four,  &worlds.five,
+                               &worlds.six,  &worlds.seven, &worlds.eight, &worlds.nine,  &worlds.ten};
+  return *sheets[world - 1];
+}
+
+// The hamburger of stage 52, whole (its sheet holds only the parts it is built from).
+RgbaImage Burger() {
+  constexpr Rgb kBun{222, 150, 66};
+  Canvas c(OrnamentRect(Ornament::kBurger).w, OrnamentRect(Ornament::kBurger).h);
+  c.FillEllipse(11, 5, 10, 5, Paint(kBun));
+  c.FillRect(1, 5, 20, 1, Paint(kBun));
+  c.FillRect(2, 3, 2, 1, Paint(kCream));
+  c.FillRect(9, 2, 2, 1, Paint(kCream));
+  c.FillRect(1, 7, 20, 2, Paint(Rgb{90, 190, 70}));
+  c.FillRect(1, 9, 20, 3, Paint(Rgb{110, 54, 34}));
+  c.FillRect(2, 12, 18, 3, Paint(kBun));
+  return c.ToImage();
 }
 
 // Where each ornament comes from: a rectangle of a world's sheet, or a drawing of its own.
@@ -143,6 +149,7 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
   namespace w3 = tumbalo::world_three_sheet;
   namespace w4 = tumbalo::world_four_sheet;
   namespace w5 = tumbalo::world_five_sheet;
+  namespace w6 = tumbalo::world_six_sheet;
   namespace w7 = tumbalo::world_seven_sheet;
   namespace w8 = tumbalo::world_eight_sheet;
   namespace w9 = tumbalo::world_nine_sheet;
@@ -172,6 +179,10 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
     case Ornament::kHive: return Crop(worlds.five, w5::kHive);
     case Ornament::kBee: return Crop(worlds.five, w5::kBee);
     case Ornament::kCatcher: return Crop(worlds.five, w5::kCatcher);
+    case Ornament::kSample: return Crop(worlds.six, w6::kFaces);
+    case Ornament::kOtherFace:
+      return Crop(worlds.six, {3 * w6::kFaces.w, w6::kFaces.y, w6::kFaces.w, w6::kFaces.h});
+    case Ornament::kBurger: return Burger();
     case Ornament::kBalloon: return Crop(worlds.seven, w7::kBalloon);
     case Ornament::kRedBalloon: return Crop(worlds.seven, w7::kRedBalloon);
     case Ornament::kVillainFace: return Crop(worlds.seven, {0, w7::kFaceUpY, w7::kFaceW, w7::kFaceH});
@@ -186,7 +197,7 @@ RgbaImage OrnamentArt(const WorldSheets& worlds, Ornament ornament) {
     case Ornament::kRunnerTwo: return Crop(worlds.ten, w10::kKinds[1].picture);
     case Ornament::kRunnerThree: return Crop(worlds.ten, w10::kKinds[2].picture);
     case Ornament::kRunnerFour: return Crop(worlds.ten, w10::kKinds[3].picture);
-    default: return DrawnOrnament(ornament);
+    default: throw std::runtime_error("stage select ornament " + std::to_string(static_cast<int>(ornament)) + " has no picture");
   }
 }
 

@@ -44,7 +44,7 @@ enum class Ornament {
   kClayPigeon, kRobot, kMissile, kBomb,
   kLavaBomb, kVolcanoBird, kMeteor,
   kYellowBird, kHive, kBee, kCatcher,
-  kSample, kBurger,
+  kSample, kOtherFace, kBurger,
   kBalloon, kRedBalloon, kVillainFace, kBystanderFace,
   kSmallFish, kOctopus, kJellyfish,
   kAsteroid, kComet, kUfo,
@@ -75,7 +75,8 @@ inline constexpr std::array<SheetRect, static_cast<int>(Ornament::kCount)> kOrna
     {0, 687, 41, 38},    // hive
     {224, 589, 10, 9},   // bee
     {41, 687, 36, 34},   // catcher
-    {100, 725, 18, 22},  // sample in its window
+    {0, 760, 27, 25},    // the sample's face
+    {27, 760, 27, 25},   // another face
     {118, 725, 22, 16},  // hamburger
     {145, 631, 19, 23},  // balloon
     {164, 631, 19, 23},  // red balloon
@@ -146,8 +147,8 @@ inline constexpr std::array<Decoration, 56> kDecorations{{
     {42, Ornament::kBee, 62, 58, true},
     {43, Ornament::kApple, 34, 14},
     {43, Ornament::kCatcher, 22, 44},
-    {51, Ornament::kSample, 12, 28},
-    {51, Ornament::kSample, 48, 28},
+    {51, Ornament::kSample, 8, 28},
+    {51, Ornament::kOtherFace, 44, 28},
     {52, Ornament::kBurger, 29, 36},
     {61, Ornament::kBalloon, 16, 22},
     {61, Ornament::kRedBalloon, 44, 36},

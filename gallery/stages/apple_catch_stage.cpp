@@ -114,8 +114,8 @@ void StepCatcher() {
       ToggleWalkFrame();
       DrawCatcher();
       break;
-    case 3:
-    case 4:
+    case kHopStart:
+    case kHopStart + 1:
       c.srcX = kCatcherRisingX;
       c.y -= kHopRise;
       DrawCatcher();
@@ -127,14 +127,14 @@ void StepCatcher() {
       DrawCatcher();
       ResumeWalk();
       break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case kFidgetStart:
+    case kFidgetStart + 1:
+    case kFidgetStart + 2:
+    case kFidgetEnd:
       c.srcX = c.state % 2 == 0 ? kCatcherFidgetX : kCatcherFidget2X;
       ++c.state;
       DrawCatcher();
-      if (c.state > 9) ResumeWalk();
+      if (c.state > kFidgetEnd) ResumeWalk();
       break;
     default: break;
   }

@@ -42,7 +42,14 @@ inline constexpr int kCatchPoints = 40;
 
 enum AppleState : std::int32_t { kFree = 0, kHanging = 1, kFalling = 2, kGone = 99 };
 // 3 to 5 are the hop (up, up, down), 6 to 9 the fidget.
-enum CatcherState : std::int32_t { kWalkingRight = 1, kWalkingLeft = 2, kHopStart = 3, kHopEnd = 5, kFidgetStart = 6 };
+enum CatcherState : std::int32_t {
+  kWalkingRight = 1,
+  kWalkingLeft = 2,
+  kHopStart = 3,
+  kHopEnd = 5,
+  kFidgetStart = 6,
+  kFidgetEnd = 9
+};
 
 extern std::array<Apple, kSlots> apples;
 extern Catcher catcher;

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/headless_device.h"
 #include "support/program_run.h"
@@ -53,9 +54,9 @@ TEST(TumbaloProgram, StartsIntoStageOneAndPlaysIt) {
   EXPECT_GT(play.g(5, 150), 60);
 }
 
-// Taps anywhere, now and then a lost and regained focus, for ten virtual minutes: the
-// game keeps going (stages end, lives go, new games start) and shuts down cleanly.
-TEST(TumbaloProgram, SurvivesTenMinutesOfRandomTaps) {
+// Taps anywhere, drags and keys, now and then a lost and regained focus, for ten virtual
+// minutes: the game keeps going (stages end, lives go, new games start) and shuts down cleanly.
+TEST(TumbaloProgram, SurvivesTenMinutesOfRandomTapsDragsAndKeys) {
   handheld::testing::TempDir folder;
   std::mt19937 random(1234);
   std::ostringstream script;
@@ -64,6 +65,19 @@ TEST(TumbaloProgram, SurvivesTenMinutesOfRandomTaps) {
     if (random() % 500 == 0) {
       script << ms << " focus lost\n" << ms + 300 << " focus gained\n";
       ms += 400;
+      continue;
+    }
+    // Now and then a drag or a key (the keyboard only types a high-score name).
+    if (random() % 10 == 0) {
+      const char* keys[] = {"a", "z", "7", "backspace", "enter", "left", "space"};
+      script << ms << " key " << keys[random() % std::size(keys)] << "\n";
+      continue;
+    }
+    if (random() % 10 == 0) {
+      script << ms << " down " << random() % 240 << " " << random() % 294 << "\n"
+             << ms + 30 << " move " << random() % 240 << " " << random() % 294 << "\n"
+             << ms + 60 << " up " << random() % 240 << " " << random() % 294 << "\n";
+      ms += 60;
       continue;
     }
     // Half the taps go to the buttons and the reload corner, so stages start and end.
@@ -76,6 +90,9 @@ TEST(TumbaloProgram, SurvivesTenMinutesOfRandomTaps) {
   const ProgramRun run = RunTumbalo(folder.path(), script.str(), kUntilMs);
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Logged("sound play resource 11"));  // results were shown
+  const std::vector<std::string> window = run.Events("window");
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(window.back(), "close") << "the game ran until the window was closed";
 }
 
 }  // namespace

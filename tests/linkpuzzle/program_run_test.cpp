@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,49 @@ TEST_F(ProgramRunTest, FirstStartWritesTheDefaultsAndDamagedSaveFilesDoNotStopTh
     ExpectInOrder(run.Played(), {"105", "106"});
     EXPECT_EQ(fs::file_size(SaveFile()), bytes.size()) << "a damaged file is read, not replaced";
   }
+}
+
+// Ten virtual minutes of random taps, drags and keys: menus, boards, the fast-forward
+// button held and let go, names typed, now and then the About box (closed by its ok, as
+// random taps seldom hit it). The title's EXIT row is never tapped and Enter and Space never
+// pressed (either could choose EXIT and end the run early), so the game must still be
+// running when the time is up.
+TEST_F(ProgramRunTest, SurvivesTenMinutesOfRandomTapsDragsAndKeys) {
+  constexpr int kUntilMs = 10 * 60 * 1000;
+  const char* keys[] = {"left", "right", "up", "down", "escape", "backspace", "tab", "a", "z", "7"};
+  std::mt19937 random(2026);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto point = [&below] {
+    int x = below(240), y = below(300);
+    while (x >= 40 && x <= 200 && y >= 262 && y <= 296) y = below(262);  // the EXIT row
+    return std::to_string(x) + " " + std::to_string(y);
+  };
+  std::multimap<int, std::string> events;
+  for (int at = 3000; at < kUntilMs; at += 40 + below(400)) {
+    const int what = below(10);
+    if (below(100) == 0) {
+      events.emplace(at, "key ctrl+a");
+      events.emplace(at + 300 + below(3000), "tap 220 10");  // its ok
+    } else if (what < 5) {
+      events.emplace(at, "tap " + point());
+    } else if (what < 7) {
+      events.emplace(at, "key " + std::string(keys[below(static_cast<int>(std::size(keys)))]));
+    } else if (what < 9) {
+      events.emplace(at, "down " + point());
+      for (int step = 1; step <= 3; ++step) events.emplace(at + 30 * step, "move " + point());
+      events.emplace(at + 120 + below(2000), "up " + point());
+    } else {
+      events.emplace(at, "down 215 280");  // fast forward held
+      events.emplace(at + 500 + below(5000), "up 215 280");
+    }
+  }
+  std::ostringstream script;
+  for (const auto& [at, event] : events) script << at << ' ' << event << '\n';
+  ProgramRun run = RunProgram(script.str(), kUntilMs);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Events("window").back(), "close") << "the game ran until the window was closed";
+  const std::vector<std::string> played = run.Played();
+  EXPECT_GE(std::count(played.begin(), played.end(), "106"), 5) << "levels were started (their banner)";
 }
 
 }  // namespace

@@ -2,25 +2,14 @@
 // folder, with the list the pack builder reads (golfer_pictures.list), a PNG preview of
 // each, and a contact sheet of every sequence (golfer_sheet.png) to look at the motion.
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <vector>
 
 #include "golfer_pictures.h"
-#include "toolkit/image/palette.h"
+#include "pack_writer.h"
 #include "toolkit/image/png_writer.h"
-#include "toolkit/image/txr_writer.h"
 #include "toolkit/io/files.h"
 
 namespace {
-
-toolkit::Palette PaletteOf(const toolkit::TxrImage& txr) {
-  toolkit::Palette palette;
-  for (std::uint16_t c : txr.palette) {
-    palette.push_back({static_cast<std::uint8_t>((c >> 10 & 31) << 3), static_cast<std::uint8_t>((c >> 5 & 31) << 3),
-                       static_cast<std::uint8_t>((c & 31) << 3)});
-  }
-  return palette;
-}
 
 // Every frame side by side on a fairway green, one sequence a row.
 void WriteSheet(const std::filesystem::path& file, const std::vector<teevale2_art::PackPicture>& frames) {
@@ -45,18 +34,11 @@ void WriteSheet(const std::filesystem::path& file, const std::vector<teevale2_ar
 
 int main(int argc, char** argv) {
   return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
-    std::filesystem::create_directories(out / "previews");
+    std::filesystem::create_directories(out);
     std::vector<teevale2_art::PackPicture> pictures = golfers::GolferPictures();
     WriteSheet(out / "golfer_sheet.png", pictures);
     pictures.push_back(golfers::GaugePicture());
-    std::string list = "# Teevale2's golfers and swing gauge, written by teevale2_golfer_pictures.\n";
-    for (const teevale2_art::PackPicture& p : pictures) {
-      toolkit::TxrImage txr = toolkit::MakeTxr(p.image, p.x, p.y, {.runLength = p.runLength, .dither = p.dither});
-      toolkit::WriteFileIfChanged(out / p.name, p.runLength ? toolkit::EncodeTxrRle(txr) : toolkit::EncodeTxr(txr));
-      toolkit::WritePng(out / "previews" / (p.name.substr(0, p.name.size() - 4) + ".png"), txr.image, PaletteOf(txr));
-      list += p.name + "\n";
-    }
-    // Written every time: the pack follows the records through the list.
-    std::ofstream(out / "golfer_pictures.list", std::ios::binary | std::ios::trunc) << list;
+    teevale2_art::WritePackPictures(out, "golfer_pictures.list",
+                                    "Teevale2's golfers and swing gauge, written by teevale2_golfer_pictures.", pictures);
   });
 }

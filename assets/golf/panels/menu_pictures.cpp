@@ -81,7 +81,9 @@ RgbaImage ViewMenuFrame() {
   c.SetEdges(toolkit::Edges::kCrisp);
   Rim(c, 0, 0, kViewMenuW, kViewMenuH, 4);
   const char* presets[4] = {"Normal", "Down", "Top", "Back"};
-  const double middle = kViewItemX - kViewMenuX + kViewItemW / 2.0;
+  // Centred in the frame (the lit bar reaches into its right rim), so that the widest
+  // label, "Landscape", stays clear of both rims.
+  const double middle = kViewMenuW / 2.0;
   for (int i = 0; i < 4; ++i) Letter(c, presets[i], middle, i * (kViewItemH + 1) + 4, 9, kLetter, Align::kCenter);
   c.DrawLine({5.0, 56.5}, {kViewMenuW - 5.0, 56.5}, {A(kGoldShade), 1});
   Letter(c, "Portrait", middle, 58, 9, kGold, Align::kCenter, true);

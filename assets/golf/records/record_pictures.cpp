@@ -83,9 +83,12 @@ PackPicture ScoreCardBackground() {
   c.FillRect(12, 55, 216, 20, A(kStripe));
   for (int column = 0; column < 2; ++column) {
     int holeX = column == 0 ? 30 : 124;
-    Label(c, "Hole", holeX - 2, 59, Align::kCenter);
-    Label(c, "Par", 55 + 93 * column, 59, Align::kCenter);
-    Label(c, "Score", 101 + 96 * column, 59, Align::kRight);
+    // Condensed and centred over the numbers below them (the screen writes the par from
+    // x 48 + 93 c and the strokes from 77 + 96 c), so the three stay apart in each column.
+    toolkit::TextStyle heading{.font = toolkit::Font::kSansCondensed, .pixelSize = 11, .color = A(kSoftInk)};
+    c.DrawText("Hole", holeX - 4, 59, heading, Align::kCenter);
+    c.DrawText("Par", 52 + 93 * column, 59, heading, Align::kCenter);
+    c.DrawText("Score", 82 + 96 * column, 59, heading, Align::kCenter);
     for (int row = 0; row < 9; ++row) {
       int top = 76 + 20 * row;
       if (row % 2 == 1) c.FillRect(12 + 92 * column, top, column == 0 ? 91 : 124, 20, A(kStripe));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "gallery/shell/gallery_state.h"
 #include "gallery/shell/idle_scheduler.h"
@@ -99,6 +100,21 @@ TEST_F(BeeSwarmTest, TheStepThatErasesThe49thFallenBeeEndsTheStageAndMovesNoBee)
   EXPECT_EQ(stage::bees[20].x, last.x);
   EXPECT_EQ(stage::bees[20].y, last.y);
   EXPECT_EQ(stage::bees[20].state, last.state);
+}
+
+TEST_F(BeeSwarmTest, TheCountdownDueInTheTickOfAnEarlyEndLeavesTheResultAlone) {
+  ShootHive();
+  RunFor(200);
+  stage::beesLeft = 2;
+  stage::bees[10].state = stage::kFallen;
+  g.timeLeft = 5;
+  TakeSounds();
+  Wait(1200);  // the swarm's step, the holes and the countdown all fall due at once
+  RunIdleTick();
+  EXPECT_EQ(g.stageOver, 1);
+  EXPECT_EQ(g.timeLeft, 5);
+  const std::vector<int> sounds = TakeSounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundId::TimeWarning), 0);
 }
 
 TEST_F(BeeSwarmTest, ShootingTheHiveAndTheSwarmPasses) {

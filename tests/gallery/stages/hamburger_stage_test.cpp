@@ -9,6 +9,7 @@
 #include "gallery/shell/idle_scheduler.h"
 #include "gallery/stages/hamburger_stage.h"
 #include "gallery/stages/world_six_sheet.h"
+#include "handheld/gdi.h"
 #include "support/gallery_fixture.h"
 
 namespace tumbalo::testing {
@@ -108,6 +109,24 @@ TEST_F(HamburgerTest, TheTopTrayAndShotsOutsideTheShowCountNothing) {
   if (emptied.item == 0) ShootWindow(1);
   EXPECT_EQ(g.hits, hits);
   EXPECT_EQ(g.misses, 0);
+}
+
+// A right shot redraws the trays over the struck part without erasing it first: every
+// part's pixels must lie where the tray is opaque, or a piece of it would stay behind.
+TEST_F(HamburgerTest, TheTrayCoversEveryPartOnIt) {
+  for (const auto& [sx, sy] : sheet::kParts) {
+    for (int y = 0; y < sheet::kPartH; ++y) {
+      for (int x = 0; x < sheet::kPartW; ++x) {
+        if (GetPixel(g.sceneSheetDc, sx + x, sy + y) == 0) continue;
+        // The part stands at (x - 5, y + 16) of its window, the tray at (x - 4, y + 4).
+        const int px = x - 1;
+        const int py = y + 12;
+        ASSERT_TRUE(px >= 0 && px < sheet::kPlate.w) << sx << "," << sy << " column " << x;
+        EXPECT_NE(GetPixel(g.sceneSheetDc, sheet::kPlate.x + px, sheet::kPlate.y + py), 0u)
+            << "part at " << sx << "," << sy << " pixel " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(HamburgerTest, BuildingABurgerEachTurnPasses) {

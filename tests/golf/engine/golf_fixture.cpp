@@ -91,16 +91,21 @@ void GolfTest::Start(const std::vector<toolkit::PackItem>& extra) {
   handheld::Options options = handheld::testing::WithResources(table_);
   options.gameName = "teevale2";
   device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
+  app_ = OpenGolfApp(u"GolfTest", RoundLinks{}, window_);
+}
+
+std::unique_ptr<GolfApp> OpenGolfApp(const char16_t* className, const RoundLinks& links, HWND& window) {
   endProgram = ThrowEnd;
-  roundLinks = RoundLinks{};
+  roundLinks = links;
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = u"GolfTest";
+  windowClass.lpszClassName = className;
   RegisterClassW(&windowClass);
-  window_ = CreateWindowExW(0, u"GolfTest", u"GolfTest", WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr, nullptr,
-                            nullptr, nullptr);
-  app_ = std::make_unique<GolfApp>(window_, handheld::ProgramInstance());
-  app_->CreateScreens();
+  window = CreateWindowExW(0, className, className, WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr, nullptr, nullptr,
+                           nullptr);
+  auto app = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
+  app->CreateScreens();
+  return app;
 }
 
 std::vector<std::string> GolfTest::Sounds() const { return device_->device().log().Details("sound"); }

@@ -34,6 +34,10 @@ struct ProgramEnded {
   int code;
 };
 
+// Puts the tests' program end (throws ProgramEnded) and `links` in place, opens the game's
+// window under a window class of `className` and builds the application with its screens.
+std::unique_ptr<GolfApp> OpenGolfApp(const char16_t* className, const RoundLinks& links, HWND& window);
+
 class GolfTest : public ::testing::Test {
  protected:
   // Starts the device with a pack of the start-up pictures and `extra`, and builds the

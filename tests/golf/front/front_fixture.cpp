@@ -15,8 +15,6 @@ namespace teevale2::testing {
 
 namespace {
 
-[[noreturn]] void ThrowEnd(int code) { throw ProgramEnded{code}; }
-
 // The front end's pictures as the game ships them, drawn once for every test.
 const std::vector<toolkit::PackItem>& ShippedFrontPictures() {
   static const std::vector<toolkit::PackItem> items = [] {
@@ -88,19 +86,11 @@ void FrontTest::Start(std::vector<std::uint8_t> descriptor) {
   options.gameName = "teevale2";
   options.dataDir = dataDir_.path().string();
   device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
-  endProgram = ThrowEnd;
-  roundLinks = RoundLinks{};
-  AddRoundLinks(roundLinks);
-  roundLinks.createScreens = CreateFrontScreens;
-  roundLinks.syncInputPanel = SyncSetupInputPanel;
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = u"FrontTest";
-  RegisterClassW(&windowClass);
-  window_ = CreateWindowExW(0, u"FrontTest", u"FrontTest", WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr, nullptr,
-                            nullptr, nullptr);
-  app_ = std::make_unique<GolfApp>(window_, handheld::ProgramInstance());
-  app_->CreateScreens();
+  RoundLinks links{};
+  AddRoundLinks(links);
+  links.createScreens = CreateFrontScreens;
+  links.syncInputPanel = SyncSetupInputPanel;
+  app_ = OpenGolfApp(u"FrontTest", links, window_);
 }
 
 void FrontTest::TearDown() {
