@@ -23,13 +23,15 @@ struct DialogButton {
   const char* label;
   double size;
 };
+// The three stacked buttons share one size, small enough that "Delete player" keeps clear
+// of its button's edges.
 const DialogButton kButtons[6] = {
-    {"player_create_on.txr", {8, 194, 90, 24}, "New player", 11},
-    {"player_load_on.txr", {8, 222, 90, 24}, "Load player", 11},
+    {"player_create_on.txr", {8, 194, 90, 24}, "New player", 10},
+    {"player_load_on.txr", {8, 222, 90, 24}, "Load player", 10},
     {"player_ok_on.txr", {8, 286, 90, 24}, "OK", 13},
     {"player_next_on.txr", {190, 289, 40, 20}, "\xE2\x96\xB6", 11},
     {"player_prev_on.txr", {148, 289, 40, 20}, "\xE2\x97\x80", 11},
-    {"player_del_on.txr", {8, 250, 90, 24}, "Delete player", 11},
+    {"player_del_on.txr", {8, 250, 90, 24}, "Delete player", 10},
 };
 
 Canvas Frame() {
