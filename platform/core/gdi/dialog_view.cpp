@@ -16,6 +16,10 @@ constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 constexpr int kBorder = 1;
 constexpr int kDoneWidth = 30;
+// Room kept between a text and the box's right edge.
+constexpr int kTextMargin = 2;
+// A box grown to show its texts whole stays within the narrower side of the screen.
+constexpr int kWidestBox = 240;
 
 const COLORREF kPaper = RGB(255, 255, 255);
 const COLORREF kInk = RGB(0, 0, 0);
@@ -80,6 +84,25 @@ DialogLayout LayOutDialog(const DialogTemplate& dialog, std::optional<std::pair<
   } else {
     layout.width = DialogUnitsToPixelsX(dialog.width) + 2 * kBorder;
     layout.height = DialogUnitsToPixelsY(dialog.height) + caption + 2 * kBorder;
+  }
+  if (!boxSize) {
+    // Our system font is wider than the handheld's, so a text its template fitted may
+    // reach past the box; the box grows to show it whole rather than cut its last letters.
+    int needed = layout.width;
+    for (const DialogControl& c : dialog.controls) {
+      // (A right-aligned text overflows to its left, into the box.)
+      bool text = c.kind == DialogControl::Kind::LeftText || c.kind == DialogControl::Kind::CentreText;
+      if (!text) continue;
+      int left = kBorder + DialogUnitsToPixelsX(c.x);
+      int width = TextWidth(c.text);
+      if (c.kind == DialogControl::Kind::CentreText) {
+        // Centred on its control: half the overflow falls to the right.
+        int controlWidth = DialogUnitsToPixelsX(c.width);
+        left += (controlWidth - width) / 2;
+      }
+      needed = std::max(needed, left + width + kTextMargin + kBorder);
+    }
+    layout.width = std::max(layout.width, std::min(needed, kWidestBox));
   }
   layout.caption = {kBorder, kBorder, layout.width - kBorder, kBorder + caption};
   layout.doneButton = {layout.width - kBorder - kDoneWidth - 2, kBorder + 2, layout.width - kBorder - 2,

@@ -1,9 +1,11 @@
 // Dialog boxes as drawn: icons read from icon files, and the box a template lays out and
 // paints (checked by regions, not glyph pixels).
 #include <cstring>
+#include <string>
 
 #include "core/gdi/dialog_view.h"
 #include "core/gdi/icon.h"
+#include "core/gdi/text.h"
 #include "gdi_fixture.h"
 
 namespace handheld::testing {
@@ -154,6 +156,43 @@ TEST_F(DialogViewTest, PaintsCaptionTextsAndButtonsWhereTheLayoutPutsThem) {
   // A pressed button is drawn inverted.
   gdi::PaintDialog(dc, dialog, layout, icons, 2);
   EXPECT_EQ(GetPixel(dc, button.left + 3, button.top + 3), RGB(0, 0, 0));
+}
+
+// A template fitted to the handheld's narrower font: the box grows so that its text shows
+// whole, never past the screen's narrow side; a box that covers an area keeps its size.
+TEST_F(DialogViewTest, GrowsTheBoxToShowATextWholeWithinTheScreen) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int boxUnits;
+    bool grows;
+  } cases[] = {
+      {"fits as it stands", "Short", 125, false},
+      {"a version line one letter too long", "Teevale2 Version 1.0", 125, true},
+      {"far too long: held at the screen's width", "A text that no box on this screen could ever hold whole", 125,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string source = "DIALOG 0 0 " + std::to_string(c.boxUnits) + " 55\nCAPTION \"About\"\nLTEXT \"" + c.text +
+                         "\" 38 10 70 8\n";
+    auto parsed = gdi::ParseDialogTemplate(source);
+    ASSERT_TRUE(parsed.dialog);
+    auto layout = gdi::LayOutDialog(*parsed.dialog);
+    const int templateWidth = gdi::DialogUnitsToPixelsX(c.boxUnits) + 2;
+    EXPECT_EQ(layout.width > templateWidth, c.grows);
+    EXPECT_LE(layout.width, 240);
+    const int textRight = layout.controls[0].left + gdi::TextWidth(std::u16string(c.text, c.text + std::strlen(c.text)));
+    if (textRight + 3 <= 240) {
+      EXPECT_LE(textRight, layout.client.right);
+    }
+    // The caption's "ok" and the client area follow the box's new edge.
+    EXPECT_EQ(layout.doneButton.right, layout.width - 3);
+    EXPECT_EQ(layout.client.right, layout.width - 1);
+    // Stretched over an area, the box is exactly that area.
+    auto covering = gdi::LayOutDialog(*parsed.dialog, std::pair{200, 150});
+    EXPECT_EQ(covering.width, 200);
+  }
 }
 
 }  // namespace
