@@ -4,6 +4,7 @@
 #include "handheld/window.h"
 #include "support/bundled_resources.h"
 #include "support/wave_builder.h"
+#include "tests/golf/engine/plain_window.h"
 
 namespace teevale2::testing {
 
@@ -97,12 +98,7 @@ void GolfTest::Start(const std::vector<toolkit::PackItem>& extra) {
 std::unique_ptr<GolfApp> OpenGolfApp(const char16_t* className, const RoundLinks& links, HWND& window) {
   endProgram = ThrowEnd;
   roundLinks = links;
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = className;
-  RegisterClassW(&windowClass);
-  window = CreateWindowExW(0, className, className, WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr, nullptr, nullptr,
-                           nullptr);
+  window = PlainGolfWindow(className);
   auto app = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
   app->CreateScreens();
   return app;

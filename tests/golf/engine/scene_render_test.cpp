@@ -14,6 +14,7 @@
 #include "golf/engine/golf_camera.h"
 #include "golf/engine/round_inputs.h"
 #include "support/bundled_resources.h"
+#include "tests/golf/engine/plain_window.h"
 #include "toolkit/image/png_writer.h"
 
 namespace teevale2 {
@@ -30,12 +31,7 @@ class SceneRenderTest : public ::testing::Test {
     device_ = std::make_unique<handheld::testing::HeadlessDevice>(options);
     roundLinks = RoundLinks{};
     gInputs = RoundInputs{};
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.lpszClassName = u"SceneTest";
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, u"SceneTest", u"SceneTest", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window = testing::PlainGolfWindow(u"SceneTest");
     app_ = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
     app_->CreateScreens();
     HMODULE module = handheld::ProgramInstance();

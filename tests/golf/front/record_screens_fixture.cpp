@@ -5,11 +5,12 @@
 #include <fstream>
 
 #include "golf/engine/course_scene.h"
+#include "golf/engine/round_inputs.h"
 #include "golf/front/course_select_screen.h"
 #include "golf/front/game_setup_screen.h"
-#include "golf/engine/round_inputs.h"
 #include "golf/rounds/round_links.h"
 #include "support/bundled_resources.h"
+#include "tests/golf/engine/plain_window.h"
 #include "toolkit/image/png_writer.h"
 
 namespace teevale2 {
@@ -63,12 +64,7 @@ void RecordScreensTest::Start() {
   AddRoundLinks(roundLinks);
   roundLinks.createScreens = CreateScreens;
   gInputs = RoundInputs{};
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = u"RecordsTest";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, u"RecordsTest", u"RecordsTest", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = PlainGolfWindow(u"RecordsTest");
   app_ = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
   app_->CreateScreens();
   ASSERT_EQ(choices().slots[0].used, 1);

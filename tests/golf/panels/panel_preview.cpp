@@ -25,9 +25,9 @@
 #include "golf/rounds/course_records.h"
 #include "golf/rounds/game_data.h"
 #include "golf/rounds/round_links.h"
-#include "plain_window.h"
 #include "support/bundled_resources.h"
 #include "support/headless_device.h"
+#include "tests/golf/engine/plain_window.h"
 #include "toolkit/image/png_writer.h"
 
 namespace teevale2 {

@@ -13,9 +13,9 @@
 #include "golf/panels/menu_panel.h"
 #include "golf/panels/status_panel.h"
 #include "golf/panels/wind_panel.h"
-#include "plain_window.h"
 #include "support/bundled_resources.h"
 #include "support/headless_device.h"
+#include "tests/golf/engine/plain_window.h"
 
 namespace teevale2 {
 extern const handheld::ResourceTable kResources;

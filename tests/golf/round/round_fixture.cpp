@@ -11,6 +11,7 @@
 #include "handheld/crt.h"
 #include "handheld/resources.h"
 #include "support/bundled_resources.h"
+#include "tests/golf/engine/plain_window.h"
 
 namespace teevale2 {
 extern const handheld::ResourceTable kResources;
@@ -26,12 +27,7 @@ void RoundTest::SetUp() {
   roundLinks = RoundLinks{};
   AddRoundLinks(roundLinks);
   AddScreenSetLinks(roundLinks);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.lpszClassName = u"RoundTest";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, u"RoundTest", u"RoundTest", WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, nullptr,
-                                nullptr, nullptr, nullptr);
+  HWND window = PlainGolfWindow(u"RoundTest");
   app_ = std::make_unique<GolfApp>(window, handheld::ProgramInstance());
   app_->CreateScreens();
   handheld::crt::srand(1);
