@@ -195,7 +195,10 @@ void GolfApp::Update() {
 }
 
 void GolfApp::Render() {
-  if (currentScreen != nullptr) currentScreen->Draw(*display);
+  // The screen is paused while a message is up: its moving parts (the ball, the golfer's
+  // last frames) would paint over the box, which is drawn only when the frame is redrawn.
+  const bool screenPaused = message.shown && !(redrawFlags & kRedrawFrame);
+  if (currentScreen != nullptr && !screenPaused) currentScreen->Draw(*display);
   display->Present();
   if (!(redrawFlags & kRedrawFrame)) return;
   redrawFlags = 0;

@@ -193,6 +193,15 @@ TEST_F(GolfAppTest, RenderDrawsPresentsThenPutsTheMessageOver) {
   EXPECT_EQ(display().fullScreen, 1);
   app().Render();
   EXPECT_EQ(Frame(60, 150), Rgb555To565(Back(60, 150)));
+  // While it stays up the screen is not drawn, so nothing it moves paints over the box;
+  // once it closes the screen draws again under a redrawn frame.
+  EXPECT_EQ(screen(kTitleScreen).draws, 1);
+  for (int tick = 0; tick < 12; ++tick) {
+    app().Update();
+    app().Render();
+  }
+  EXPECT_EQ(app().message.shown, 0);
+  EXPECT_EQ(screen(kTitleScreen).draws, 2);
 }
 
 TEST(GolfScreenBase, DefaultsStoreTheStylusAndTakeNothing) {
