@@ -1,8 +1,9 @@
 // The finished soundtrack as a player hears it: every stage tune, the title and the
 // tunes of the story, the briefing, the ending and the staff roll play long enough
 // before they repeat, through several different patterns, each with an instrument set of
-// its own; and the music leaves room for the effects, so that two
-// explosions and a volley over its loudest moments never clip the output.
+// its own; the music is not mostly boom and stays heard with fire held; and it leaves
+// room for the effects, so that two explosions and a volley over its loudest moments
+// never clip the output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/sound_engine.h"
 #include "shooter/shell/sound_setup.h"
+#include "shooter/tools/sound_levels.h"
 #include "support/bundled_resources.h"
 
 namespace korvane {
@@ -37,11 +39,13 @@ struct Tune {
 };
 // The five stage tunes and the title play for minutes: 45 seconds at least, with a middle
 // section and variations. The story plays two minutes under its pictures, the ending and
-// the staff roll most of a minute each, and the briefing as long as its orders are read.
+// the staff roll most of a minute each, the briefing as long as its orders are read, and
+// the craft select while a player weighs up the crafts.
 constexpr Tune kTunes[] = {{250, "sea", 45, 5},         {441, "canyon", 45, 5},    {440, "city", 45, 5},
                            {386, "atmosphere", 45, 5},  {593, "last boss", 45, 5}, {251, "title", 45, 5},
                            {595, "story", 45, 5},       {599, "briefing", 30, 4},  {594, "ending", 45, 5},
-                           {465, "staff roll", 45, 5}};
+                           {465, "staff roll", 45, 5},
+                           {450, "craft select", 30, 4}};
 constexpr int kRate = 11025;
 
 // Where the song loops: the seconds from the first row of the loop to its return, and
@@ -111,6 +115,22 @@ TEST_F(Soundtrack, EachTuneHasItsOwnInstruments) {
       for (const auto& sample : samples[a]) shared += samples[b].count(sample) ? 1 : 0;
       EXPECT_LE(shared, 1) << kTunes[a].name << " and " << kTunes[b].name << " share " << shared << " instruments";
     }
+  }
+}
+
+// What buries a tune in play: a boomy low end, and the player's volley held down. The
+// first craft fires every second game tick of 60 ms.
+TEST_F(Soundtrack, TheMusicStaysClearOfBoomAndOfTheHeldVolley) {
+  for (const Tune& tune : kTunes) {
+    SoundEngine measure(ResourceBytes(u"MOD", tune.id));
+    SoundEngine engine(ResourceBytes(u"MOD", tune.id));
+    const std::vector<int> music = RenderMusic(engine, LoopSeconds(measure));
+    const std::vector<int> fire = RenderHeldEffect(gWaveSamples[0], 120, music.size());
+    const double low = LowEndShare(music), share = MusicShare(music, fire);
+    std::printf("%-12s %.1f dBFS RMS, %.0f%% below 200 Hz, %.0f%% music with fire held\n", tune.name, RmsDbfs(music),
+                100 * low, 100 * share);
+    EXPECT_LT(low, 0.4) << tune.name << ": most of its energy is boom";
+    EXPECT_GT(share, 0.7) << tune.name << ": the held volley drowns the music";
   }
 }
 
