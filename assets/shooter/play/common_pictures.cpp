@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "item_capsules.h"
 #include "play_families.h"
 #include "toolkit/draw/canvas.h"
 #include "toolkit/draw/font.h"
@@ -78,7 +79,7 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
 
 // Item capsule: a glassy pill of the item's colour with its sign; the second frame of
 // each pair turns it so that the light runs round it.
-void Capsule(cairo_t* cr, Rgb color, const char* sign, int phase) {
+void Capsule(cairo_t* cr, Rgb color, char mark, int phase) {
   const double w = phase == 0 ? 0.86 : 0.74;
   cairo_save(cr);
   cairo_new_path(cr);
@@ -102,17 +103,30 @@ void Capsule(cairo_t* cr, Rgb color, const char* sign, int phase) {
     SetRgb(cr, phase == 0 ? Rgb{255, 255, 255} : Rgb{255, 236, 150});
     cairo_fill(cr);
   }
-  cairo_set_font_face(cr, toolkit::FontFace(toolkit::Font::kSansBold));
-  cairo_set_font_size(cr, 1.25);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, sign, &e);
-  cairo_move_to(cr, -e.x_bearing - e.width / 2 + 0.05, -e.y_bearing - e.height / 2 + 0.05);
-  cairo_text_path(cr, sign);
+  // The mark, white over a dark drop: a letter, or a five-pointed star.
+  const char text[2] = {mark, '\0'};
+  cairo_text_extents_t e{};
+  if (mark != kStarMark) {
+    cairo_set_font_face(cr, toolkit::FontFace(toolkit::Font::kSansBold));
+    cairo_set_font_size(cr, 1.25);
+    cairo_text_extents(cr, text, &e);
+  }
+  auto markPath = [&](double dx, double dy) {
+    if (mark == kStarMark) {
+      cairo_save(cr);
+      cairo_translate(cr, dx, dy + 0.04);
+      Star(cr, 5, 0.27, 0.66, -kPi / 2);
+      cairo_restore(cr);
+    } else {
+      cairo_move_to(cr, -e.x_bearing - e.width / 2 + dx, -e.y_bearing - e.height / 2 + dy);
+      cairo_text_path(cr, text);
+    }
+  };
+  markPath(0.05, 0.05);
   SetRgb(cr, Rgb{20, 16, 30});
   cairo_fill(cr);
-  cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
-  cairo_text_path(cr, sign);
-  SetRgb(cr, Rgb{255, 255, 255});
+  markPath(0, 0);
+  SetRgb(cr, mark == kStarMark ? Rgb{255, 236, 120} : Rgb{255, 255, 255});
   cairo_fill(cr);
 }
 
@@ -203,17 +217,12 @@ void MakeCommonPictures(const Output& out) {
              }));
   WriteKeyed(out, "enemy_missile_flame", Strip(28, 28, 4, [](int f) { return ExplosionFrame(28, 1 + f % 2, 543 + static_cast<std::uint32_t>(f)); }));
 
-  struct Item {
-    Rgb color;
-    const char* sign;
-  };
   // Weapon up, repair, the two bonus capsules, super bomb: in frame pairs.
-  static constexpr Item kItems[] = {
-      {{236, 120, 24}, "P"}, {{40, 190, 70}, "+"}, {{60, 120, 240}, "S"}, {{176, 60, 220}, "B"}};
   WriteKeyed(out, "items", Strip(32, 32, 8, [](int f) {
-               const Item& item = kItems[f / 2];
+               const CapsuleLook& look = kCapsuleLooks[f / 2];
                const Rgba ring{10, 10, 20, 255};
-               return DrawFrame(32, 32, [&](cairo_t* cr) { Capsule(cr, item.color, item.sign, f % 2); }, &ring);
+               return DrawFrame(
+                   32, 32, [&](cairo_t* cr) { Capsule(cr, Rgb{look.r, look.g, look.b}, look.mark, f % 2); }, &ring);
              }));
 
   WriteKeyed(out, "spark_far", Strip(50, 50, 4, [](int f) {
