@@ -186,15 +186,17 @@ void Capsule(cairo_t* cr, Rgb color, char mark, int phase) {
 }
 
 // Hit spark: a white star that flashes open and shrinks to a few glints.
+// Its spikes are needle-thin and its core small: a hit on a boss shows where it struck
+// without hiding the boss.
 void Spark(cairo_t* cr, int frame, Rgb tint) {
-  const double size = std::array{1.0, 0.85, 0.6, 0.38}[static_cast<std::size_t>(frame)];
-  Star(cr, 4, size * 0.18, size, frame * 0.2);
+  const double size = std::array{0.9, 0.75, 0.55, 0.36}[static_cast<std::size_t>(frame)];
+  Star(cr, 4, size * 0.13, size, frame * 0.2);
   SetRgb(cr, tint);
   cairo_fill(cr);
-  Star(cr, 4, size * 0.12, size * 0.62, frame * 0.2 + kPi / 4);
+  Star(cr, 4, size * 0.1, size * 0.5, frame * 0.2 + kPi / 4);
   SetRgb(cr, Rgb{255, 255, 210});
   cairo_fill(cr);
-  Orb(cr, size * 0.3, Rgb{255, 255, 200}, tint, 0.5);
+  Orb(cr, size * 0.16, Rgb{255, 255, 200}, tint, 0.5);
 }
 
 RgbaImage GameOverCaption() {
