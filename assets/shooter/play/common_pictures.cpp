@@ -83,7 +83,7 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
         const double depth = d / edge;
         if (t > 0.6) {
           // Smoke: the ball breaks into puffs that thin out from their edges.
-          const double puff = 1.3 * n + 0.08 * std::sin(5 * a + phase) - (t - 0.6) * 2.0 + 0.3 * (1 - depth);
+          const double puff = 1.3 * n + 0.08 * std::sin(5 * a + phase) - (t - 0.6) * 1.0 + 0.3 * (1 - depth);
           if (puff < 0.62) continue;
           const bool rim = puff < 0.7 || depth > 0.9;
           image.at(x, y) = Opaque(rim ? Rgb{40, 32, 34} : Ramp({{120, 84, 64}, {84, 62, 54}}, depth));
