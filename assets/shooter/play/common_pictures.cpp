@@ -83,7 +83,7 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
         const double depth = d / edge;
         if (t > 0.6) {
           // Smoke: the ball breaks into puffs that thin out from their edges.
-          const double puff = 1.3 * n + 0.08 * std::sin(5 * a + phase) - (t - 0.6) * 2.0 + 0.3 * (1 - depth);
+          const double puff = 1.3 * n + 0.08 * std::sin(5 * a + phase) - (t - 0.6) * 1.0 + 0.3 * (1 - depth);
           if (puff < 0.62) continue;
           const bool rim = puff < 0.7 || depth > 0.9;
           image.at(x, y) = Opaque(rim ? Rgb{40, 32, 34} : Ramp({{120, 84, 64}, {84, 62, 54}}, depth));
@@ -186,15 +186,17 @@ void Capsule(cairo_t* cr, Rgb color, char mark, int phase) {
 }
 
 // Hit spark: a white star that flashes open and shrinks to a few glints.
+// Its spikes are needle-thin and its core small: a hit on a boss shows where it struck
+// without hiding the boss.
 void Spark(cairo_t* cr, int frame, Rgb tint) {
-  const double size = std::array{1.0, 0.85, 0.6, 0.38}[static_cast<std::size_t>(frame)];
-  Star(cr, 4, size * 0.18, size, frame * 0.2);
+  const double size = std::array{0.9, 0.75, 0.55, 0.36}[static_cast<std::size_t>(frame)];
+  Star(cr, 4, size * 0.13, size, frame * 0.2);
   SetRgb(cr, tint);
   cairo_fill(cr);
-  Star(cr, 4, size * 0.12, size * 0.62, frame * 0.2 + kPi / 4);
+  Star(cr, 4, size * 0.1, size * 0.5, frame * 0.2 + kPi / 4);
   SetRgb(cr, Rgb{255, 255, 210});
   cairo_fill(cr);
-  Orb(cr, size * 0.3, Rgb{255, 255, 200}, tint, 0.5);
+  Orb(cr, size * 0.16, Rgb{255, 255, 200}, tint, 0.5);
 }
 
 RgbaImage GameOverCaption() {
