@@ -1,5 +1,7 @@
 #include "effects.h"
 
+#include <utility>
+
 #include "pitch.h"
 
 namespace toolkit::audio {
@@ -48,7 +50,7 @@ Sound Fanfare(double pitch, std::vector<int> steps, double noteSeconds) {
 std::vector<std::uint8_t> EffectWave(const Sound& sound, int rate, SampleBits bits, double peak) {
   Signal s = Render(sound, rate);
   Normalise(s, peak);
-  return WaveFile(s, bits, bits == SampleBits::Eight ? Dither::Triangular : Dither::None);
+  return EffectWaveFile(std::move(s), bits, bits == SampleBits::Eight ? Dither::Triangular : Dither::None);
 }
 
 }  // namespace toolkit::audio
