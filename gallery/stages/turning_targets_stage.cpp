@@ -180,7 +180,9 @@ void ShowResult() { ShowHitsResult(); }
 
 int RemainingCount() { return remaining; }
 
+// Once the step has ended the stage (its last target gone), the countdown due in the same
+// tick neither draws the time over the result card nor cuts its fanfare with the warning.
 const StageModule kModule{
-    1, HandleMessage, {AtSpawnPeriod(SpawnTick), AtStepPeriod(StepTick), Every(1200, TickCountdown)}, 3};
+    1, HandleMessage, {AtSpawnPeriod(SpawnTick), AtStepPeriod(StepTick), Every(1200, TickCountdown, true)}, 3};
 
 }  // namespace tumbalo::TurningTargetsStage
