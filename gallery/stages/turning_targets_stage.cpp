@@ -171,8 +171,8 @@ void DrawRulesCard() {
   DrawReloadAndSixCartridges();
   DrawCommon(kHits, 106, 171);
   DrawCommon(kAtLeast, 121, 209);
-  DrawLargeDigit(g.requirementDigits[0], 139, 210);
-  DrawLargeDigit(g.requirementDigits[1], 151, 210);
+  DrawCardDigit(g.requirementDigits[0], 139, 210);
+  DrawCardDigit(g.requirementDigits[1], 151, 210);
   DrawScene(92, 202, kTargetFaceUp.w, kTargetFaceUp.h, kTargetFaceUp.x, kTargetFaceUp.y);
 }
 

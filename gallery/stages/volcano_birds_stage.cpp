@@ -179,8 +179,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 49, 171);
   DrawCommon(kNoHits, 129, 171);
   DrawCommon(kAtLeast, 70, 214);
-  DrawLargeDigit(g.requirementDigits[0], 85, 214);
-  DrawLargeDigit(g.requirementDigits[1], 97, 214);
+  DrawCardDigit(g.requirementDigits[0], 85, 214);
+  DrawCardDigit(g.requirementDigits[1], 97, 214);
   DrawSceneScaled(46, 210, 18, 22, kBird);
   DrawScene(147, 203, kBeast.w, kBeast.h, kBeast.x, kBeast.y);
 }
