@@ -43,10 +43,8 @@ RgbaImage Mask(const std::vector<Point>& shape) {
   return mask.ToImage();
 }
 
-// What lies on a cone: the lit flank, the lava running down and the glowing mouth.
+// What lies on a cone: the lava running down and the glowing mouth.
 void VolcanoMarks(Canvas& canvas, double mouthX, double mouthY, double half) {
-  const std::vector<Point> lit{{mouthX - half, mouthY}, {mouthX - half + 5, mouthY}, {mouthX - 40, 300}, {mouthX - 70, 300}};
-  canvas.FillPolygon(lit, Paint(Rgba{255, 150, 90, 40}));
   const std::vector<Point> run{{mouthX - 3, mouthY}, {mouthX + 4, mouthY}, {mouthX + 10, mouthY + 40},
                                {mouthX + 4, mouthY + 80}, {mouthX + 1, mouthY + 40}};
   canvas.FillPolygon(run, Paint(Rgb{200, 70, 30}));
@@ -71,9 +69,18 @@ RgbaImage Backdrop() {
   };
   const Peak peaks[] = {{205, 166, 16, 90}, {34, 176, 16, 90}, {123, 187, 17, 100}};
   for (const Peak& p : peaks) {
-    const RgbaImage cone = Mask(Cone(p.x, p.y, p.half, p.base));
-    DitherVertical(picture, {0, static_cast<int>(p.y), 240, 295 - static_cast<int>(p.y)}, static_cast<int>(p.y), 290,
-                   kRockLight, kRockDark, 5, &cone);
+    const SheetRect below{0, static_cast<int>(p.y), 240, 295 - static_cast<int>(p.y)};
+    RgbaImage cone = Mask(Cone(p.x, p.y, p.half, p.base));
+    DitherVertical(picture, below, static_cast<int>(p.y), 290, kRockLight, kRockDark, 5, &cone);
+    // The flank towards the burning sky on the left is lit: the same ramp a step lighter
+    // on the part of this cone that the lit band covers.
+    const RgbaImage band = Mask({{p.x - p.half, p.y}, {p.x - p.half + 6, p.y}, {p.x - 40, 300}, {p.x - 72, 300}});
+    for (int y = 0; y < cone.height; ++y) {
+      for (int x = 0; x < cone.width; ++x) {
+        if (band.at(x, y).a < 128) cone.at(x, y) = toolkit::kTransparent;
+      }
+    }
+    DitherVertical(picture, below, static_cast<int>(p.y), 290, Rgb{150, 98, 84}, Rgb{70, 46, 52}, 5, &cone);
   }
   // Dark rocky ground at the foot.
   DitherVertical(picture, {0, 262, 240, 33}, 262, 294, kRock, kRockDark, 3);
