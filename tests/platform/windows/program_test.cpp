@@ -13,7 +13,6 @@
 #include "handheld/program.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
-#include "support/runtime_folder.h"
 #include "support/scoped_env.h"
 #include "support/screenshot.h"
 
@@ -26,7 +25,8 @@ TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
   Options options;
   std::string error;
   ASSERT_EQ(ParseCommandLine(Words({"--headless", "--data-dir", "d", "--script=s.txt", "--until", "1500",
-                                    "--shot-at", "0,250,1000", "--shot-dir", "shots", "--log", "run.log"}),
+                                    "--shot-at", "0,250,1000", "--shot-dir", "shots", "--log", "run.log",
+                                    "--sound-file", "mix.wav"}),
                              options, error),
             CommandLine::Run)
       << error;
@@ -37,6 +37,7 @@ TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
   EXPECT_EQ(options.shotAtMs, (std::vector<std::int64_t>{0, 250, 1000}));
   EXPECT_EQ(options.shotDir, "shots");
   EXPECT_EQ(options.logFile, "run.log");
+  EXPECT_EQ(options.soundFile, "mix.wav");
   EXPECT_FALSE(options.fullscreen);
   ASSERT_EQ(ParseCommandLine(Words({"--fullscreen"}), options, error), CommandLine::Run) << error;
   EXPECT_TRUE(options.fullscreen);
@@ -50,6 +51,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--headless", "--until", "soon"}, "--until needs a time in milliseconds, not \"soon\""},
       {{"--headless", "--shot-at", "5,,6"}, "--shot-at needs times in milliseconds separated by commas"},
       {{"--script", "s.txt"}, "--script is for headless runs (add --headless)"},
+      {{"--sound-file", "mix.wav"}, "--sound-file is for headless runs (add --headless)"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--data-dir="}, "--data-dir needs a value"},
   };
@@ -164,7 +166,6 @@ class ProgramRun : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
 
-  testing::ScopedRuntimeFolder runtime_;  // the run's lock file goes with the test
   testing::TempDir folder_;
 };
 
@@ -239,6 +240,9 @@ TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
   testing::ScopedEnv x11("DISPLAY", nullptr);
   testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  // The desktop's Wayland library, asked whether there is a display, complains when a
+  // session has no run-time folder: give it one, as a desktop session has.
+  testing::ScopedEnv runtime("XDG_RUNTIME_DIR", folder_.path().c_str());
   ::testing::internal::CaptureStderr();
   int status = Run({"--data-dir", Path("data")});
   std::string error = ::testing::internal::GetCapturedStderr();
@@ -251,7 +255,7 @@ TEST_F(ProgramRun, EverySpellingOfARunningCopysDataFolderFindsThatCopy) {
   std::filesystem::create_directory(Path("data"));
   std::filesystem::create_directory_symlink(Path("data"), Path("link"));
   std::atomic<int> raised{0};
-  SingleInstance running(SingleInstance::KeyFor("demo", std::filesystem::canonical(Path("data"))), [&] { ++raised; });
+  SingleInstance running(std::filesystem::canonical(Path("data")), "demo", [&] { ++raised; });
   std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::current_path(folder_.path());
   const std::string spellings[] = {Path("data"), Path("data") + "/", Path(".") + "/./data", Path("link"), "data",
