@@ -25,7 +25,8 @@ TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
   Options options;
   std::string error;
   ASSERT_EQ(ParseCommandLine(Words({"--headless", "--data-dir", "d", "--script=s.txt", "--until", "1500",
-                                    "--shot-at", "0,250,1000", "--shot-dir", "shots", "--log", "run.log"}),
+                                    "--shot-at", "0,250,1000", "--shot-dir", "shots", "--log", "run.log",
+                                    "--sound-file", "mix.wav"}),
                              options, error),
             CommandLine::Run)
       << error;
@@ -36,6 +37,7 @@ TEST(CommandLine, ReadsEveryOptionOfTheReadme) {
   EXPECT_EQ(options.shotAtMs, (std::vector<std::int64_t>{0, 250, 1000}));
   EXPECT_EQ(options.shotDir, "shots");
   EXPECT_EQ(options.logFile, "run.log");
+  EXPECT_EQ(options.soundFile, "mix.wav");
   EXPECT_FALSE(options.fullscreen);
   ASSERT_EQ(ParseCommandLine(Words({"--fullscreen"}), options, error), CommandLine::Run) << error;
   EXPECT_TRUE(options.fullscreen);
@@ -49,6 +51,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--headless", "--until", "soon"}, "--until needs a time in milliseconds, not \"soon\""},
       {{"--headless", "--shot-at", "5,,6"}, "--shot-at needs times in milliseconds separated by commas"},
       {{"--script", "s.txt"}, "--script is for headless runs (add --headless)"},
+      {{"--sound-file", "mix.wav"}, "--sound-file is for headless runs (add --headless)"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--data-dir="}, "--data-dir needs a value"},
   };
