@@ -284,6 +284,7 @@ TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
   testing::ScopedEnv x11("DISPLAY", nullptr);
   testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  testing::ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);  // Wayland's own complaint is not shown
   ::testing::internal::CaptureStderr();
   int status = Run({"--data-dir", Path("data")});
   std::string error = ::testing::internal::GetCapturedStderr();
