@@ -41,7 +41,8 @@ std::string UsageText(std::string_view program) {
          "  --fullscreen     start in full screen (Alt+Enter or F11 switches)\n"
          "  --data-dir DIR   keep saves and settings in DIR\n"
          "  --script FILE    headless input, one timed event a line\n"
-         "  --until MS       headless: close the window at MS milliseconds\n"
+         "  --until MS       headless: close the window at MS milliseconds (without it:\n"
+         "                   10 s after the script's last event or the last screenshot)\n"
          "  --shot-at LIST   headless: write screenshots at these times\n"
          "  --shot-dir DIR   where screenshots go (default: the current folder)\n"
          "  --log FILE       write the run log (sounds, message boxes, files) to FILE\n"
@@ -128,6 +129,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
     return CommandLine::Error;
   }
   options.headless = wantsHeadless;
+  // A game idling on its title always has something due, so a headless run is told when
+  // it is over: at --until, or once its script has been played out.
+  if (options.headless && options.untilMs < 0 && options.scriptFile.empty()) {
+    error = "a headless run needs --until MS (when to close the window) or a --script to play out";
+    return CommandLine::Refused;
+  }
   return CommandLine::Run;
 }
 

@@ -49,6 +49,8 @@ class SdlBackend : public Backend {
   void SetWindowArea(int width, int height) override;
   void SetTitle(std::u16string_view title) override;
   void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
+  void PresentRows(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int firstRow,
+                   int endRow) override;
   void SetTextInput(bool on) override;
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
@@ -86,6 +88,8 @@ class SdlBackend : public Backend {
   // release so that neither reaches the game. True when the event was one of these.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool on);
+  // Sizes the window for the game's area at the scale it had before full screen.
+  void FitWindowToArea();
   void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
 
   std::chrono::steady_clock::time_point start_;
@@ -105,6 +109,8 @@ class SdlBackend : public Backend {
 
   PadInput pad_;
   bool fullscreen_ = false;
+  bool fullscreenAtFirstFrame_ = false;  // --fullscreen, before the game's first picture
+  int windowedScale_ = 1;                 // the window's scale when full screen began
   std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
 
   bool stylusDown_ = false;
