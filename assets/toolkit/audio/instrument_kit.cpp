@@ -320,6 +320,8 @@ Instrument Bell(SettingsReader& in) {
 }
 
 // Drums: a recipe rendered at the rate of the note it is meant to be hit at.
+constexpr double kDrumOnsetSeconds = 0.001;
+
 struct DrumRecipe {
   int rootNote = kToneRootNote;
   double decay = 0.3;
@@ -337,6 +339,9 @@ Instrument RenderDrum(SettingsReader& in, DrumRecipe r) {
   out.volume = int(in.Number("volume", r.volume, 0, 64));
   const int rate = int(std::lround(PlaybackRate(r.rootNote)));
   out.sample = Render(r.make(rate, r.decay, r.tone), rate);
+  // A hit starts at full level; from silence that step is a click on top of the drum,
+  // louder the louder the tune is mixed. A millisecond's ease keeps the attack sharp.
+  FadeEdges(out.sample, kDrumOnsetSeconds);
   Normalise(out.sample, 0.97);
   return out;
 }
