@@ -1,8 +1,9 @@
-// Whole rounds played headless: computer seats alone, and a player (swinging through the
-// gauge as a person would) against two computer seats.
+// Whole rounds played headless: computer seats alone, a player (swinging through the gauge
+// as a person would) against two computer seats, and a player alone over all eighteen holes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "golf/panels/club_panel.h"
 #include "round_fixture.h"
@@ -72,6 +73,25 @@ TEST_F(RoundPlayTest, APlayerAndTwoComputerSeatsPlayARound) {
       EXPECT_LE(data().seats[n].strokes[hole], 12);
     }
   }
+}
+
+// A person who swings well along the aim each turn starts with gets round the whole course
+// in a fair score: no tee or fairway sends the ball back to where it was again and again.
+TEST_F(RoundPlayTest, APlayerSwingingThroughTheGaugeGetsRoundAllEighteen) {
+  Start({.humans = 1, .computers = 0, .holes = kHoleCount});
+  const std::int32_t* par = scene().par;
+  ASSERT_NE(par, nullptr);
+  PlayRound(400000);
+  int total = 0, parTotal = 0;
+  for (int hole = 0; hole < kHoleCount; ++hole) {
+    SCOPED_TRACE(::testing::Message() << "hole " << hole + 1);
+    EXPECT_GE(data().seats[0].strokes[hole], 1);
+    EXPECT_LE(data().seats[0].strokes[hole], par[hole] + 6);
+    total += data().seats[0].strokes[hole];
+    parTotal += par[hole];
+  }
+  EXPECT_LE(total, parTotal + 36);
+  std::printf("the gauge round: %d for par %d\n", total, parTotal);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The stages against a pilot with a person's limits (reaction_pilot.h): no shield, only
+// what is on the screen, seen 240 ms late, everything expected to fly straight on. At
+// Normal it must get through the first two stages whatever the random numbers do, and
+// no stage may cost it hits by the dozen.
+//
+// For balancing, KORVANE_PILOT_REPORT=1 flies all eight stages at every difficulty over
+// several seeds and prints hits, damage, lives lost and whether each stage was cleared;
+// KORVANE_PILOT_SEEDS=n sets the number of seeds (4) and KORVANE_PILOT_DIFFICULTY=0|1|2
+// keeps to one difficulty.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../shell/screen_fixture.h"
+#include "pilot_run.h"
+#include "shooter/shell/data_file.h"
+#include "shooter/shell/world_links.h"
+#include "shooter/world/install_world.h"
+#include "shooter/world/object_groups.h"
+#include "shooter/world/play_screen.h"
+
+namespace korvane::testing {
+namespace {
+
+class PilotBalanceTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    InstallWorld();  // before start-up, which makes the glow sprites through it
+    ScreenTest::SetUp();
+    gScreenLinks.play = PlayScreen;
+  }
+  void TearDown() override {
+    DestroyAllObjects();
+    gWorldLinks = {};
+    ScreenTest::TearDown();
+  }
+};
+
+// A stage of the first mission that a careful player takes this many hits in is one a
+// new player cannot learn.
+constexpr std::int32_t kMostFirstMissionHits = 20;
+
+TEST_F(PilotBalanceTest, AtNormalThePilotClearsTheFirstTwoStagesOnEverySeed) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 2)) {
+      SCOPED_TRACE(ReportLine(kNormal, seed, s));
+      EXPECT_TRUE(s.cleared);
+      EXPECT_LE(s.hits, kMostFirstMissionHits);
+      EXPECT_LT(s.livesLost, 2);
+    }
+  }
+}
+
+int EnvNumber(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::atoi(value) : fallback;
+}
+
+TEST_F(PilotBalanceTest, PlayReport) {
+  if (EnvNumber("KORVANE_PILOT_REPORT", 0) == 0) GTEST_SKIP() << "KORVANE_PILOT_REPORT=1 prints the report";
+  const int seeds = EnvNumber("KORVANE_PILOT_SEEDS", 4);
+  const int only = EnvNumber("KORVANE_PILOT_DIFFICULTY", -1);
+  std::printf("difficulty  seed  stage  hits  clouds  damage  lives lost  cleared  ticks  boss ticks  level\n");
+  for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
+    if (only >= 0 && difficulty != only) continue;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      for (const PilotStage& s : FlyStages(difficulty, static_cast<unsigned>(seed), 1, 8)) {
+        std::printf("%s\n", ReportLine(difficulty, static_cast<unsigned>(seed), s).c_str());
+      }
+      std::fflush(stdout);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane::testing

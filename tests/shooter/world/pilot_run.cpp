@@ -1,0 +1,115 @@
+#include "pilot_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "handheld/crt.h"
+#include "reaction_pilot.h"
+#include "shooter/shell/data_file.h"
+#include "shooter/shell/input_state.h"
+#include "shooter/shell/play_state.h"
+#include "shooter/shell/screen_flow.h"
+#include "shooter/shell/sound_setup.h"
+#include "shooter/world/object_classes.h"
+#include "shooter/world/object_groups.h"
+#include "shooter/world/play_screen.h"
+#include "shooter/world/stage_end.h"
+
+namespace korvane::testing {
+namespace {
+
+// The longest stage runs 55 s to its boss; a boss still alive two minutes later has won.
+constexpr std::int32_t kMostStageTicks = 6000;
+
+// Play is drawn one frame in four: the pilot reads the world, not the picture, and
+// drawing is most of a run's time.
+void DrawSomeFrames() {
+  if (gFrameCounter % 4 == 0) RenderPlayFrame();
+}
+
+// The cloud a burst missile leaves: it hurts on every tick the craft stays inside.
+constexpr std::int32_t kCloudKind = 30001;
+
+bool InCloud(const PlayerShip& ship) {
+  for (GameObject* o = GroupList(kGroupEnemyFire); o != nullptr; o = o->next) {
+    if (o->kind == kCloudKind && o->state == kActive && ship.Overlaps(*o)) return true;
+  }
+  return false;
+}
+
+bool BossOnStage() {
+  for (GameObject* o = GroupList(kGroupEnemies); o != nullptr; o = o->next) {
+    const auto* boss = dynamic_cast<const Boss*>(o);
+    if (boss != nullptr && boss->stageBoss != 0) return true;
+  }
+  return false;
+}
+
+// One stage from its first frame to the boss's defeat, the last life's loss or the limit.
+PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& pilot) {
+  PilotStage record;
+  record.stage = stageIndex + 1;
+  gPlayView.status = kPlaying;
+  DestroyAllObjects();
+  StopMusic();
+  gStageEndCounter = 0;
+  gGameProgress.stageIndex = stageIndex;
+  gPlayerShip.lives = lives;  // the first stage's new game sets the same
+  gInputState = {};
+  SwitchScreen(PlayScreen);
+  pilot.Reset();
+  std::int32_t bossAt = -1;
+  PlayerShip& ship = gPlayerShip;
+  for (std::int32_t tick = 0; tick < kMostStageTicks; ++tick) {
+    if (gFrameCounter > 0) pilot.Fly();
+    const std::int32_t hitPointsBefore = ship.hitPoints, stateBefore = ship.state;
+    RunCurrentScreen();
+    record.ticks = tick + 1;
+    const bool died = ship.state == kShipDying && stateBefore != kShipDying;
+    if (died || (ship.hitPoints < hitPointsBefore && ship.state == stateBefore)) {
+      ++record.hits;
+      record.livesLost += died ? 1 : 0;
+      record.damage += hitPointsBefore - (died ? 0 : ship.hitPoints);
+      record.cloudHits += InCloud(ship) ? 1 : 0;
+    }
+    if (bossAt < 0 && BossOnStage()) bossAt = tick, record.levelAtBoss = ship.attackLevel;
+    if (bossAt >= 0) record.bossTicks = tick - bossAt;
+    if (gPlayView.status == kStageClear) record.cleared = true;
+    if (gPlayView.status == kStageClear || gPlayView.status == kGameOver) break;
+  }
+  return record;
+}
+
+}  // namespace
+
+std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last) {
+  const auto savedSteps = gPlaySteps;
+  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawSomeFrames});
+  gDataFile.difficulty = difficulty;
+  gGameProgress = {};
+  handheld::crt::srand(seed);
+  const std::int32_t lives = 7 - 2 * difficulty;
+  ReactionPilot pilot;
+  std::vector<PilotStage> stages;
+  // The stages before the first are flown too, so that the craft arrives as in a game.
+  for (std::int32_t s = 0; s < last; ++s) {
+    PilotStage record = FlyStage(s, lives, pilot);
+    if (s + 1 >= first) stages.push_back(record);
+  }
+  gPlayView.status = kPlaying;
+  DestroyAllObjects();
+  StopMusic();
+  gInputState = {};
+  gPlaySteps = savedSteps;
+  return stages;
+}
+
+std::string ReportLine(std::int32_t difficulty, unsigned seed, const PilotStage& s) {
+  std::array<char, 160> line{};
+  std::snprintf(line.data(), line.size(), "%10d  %4u  %5d  %4d  %6d  %6d  %10d  %7s  %5d  %10d  %5d", difficulty,
+                seed, s.stage, s.hits, s.cloudHits, s.damage, s.livesLost, s.cleared ? "yes" : "no", s.ticks, s.bossTicks, s.levelAtBoss);
+  return line.data();
+}
+
+}  // namespace korvane::testing

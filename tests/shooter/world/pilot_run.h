@@ -1,0 +1,31 @@
+// Stages flown one after another by the reaction-limited pilot, with what each cost it.
+// Every stage starts with a new game's lives for the difficulty, so that each stage's
+// figures stand on their own; the attack level and the bombs carry over as in a game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+struct PilotStage {
+  std::int32_t stage = 0;        // 1 to 8
+  std::int32_t hits = 0;         // ticks on which the craft took harm
+  std::int32_t damage = 0;       // hit points lost in all
+  std::int32_t cloudHits = 0;    // hits taken inside a burst missile's cloud
+  std::int32_t livesLost = 0;
+  bool cleared = false;          // the boss beaten before the last life went
+  std::int32_t ticks = 0;        // from the stage's start to its end
+  std::int32_t bossTicks = -1;   // the boss fight, -1 when the boss never came
+  std::int32_t levelAtBoss = 0;  // the craft's attack level when the boss came
+};
+
+// Flies stages `first` to `last` (1 to 8) at `difficulty` with craft 0, the game's random
+// numbers seeded with `seed`. Needs a started shell with the world installed.
+std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last);
+
+// One line of the play report.
+std::string ReportLine(std::int32_t difficulty, unsigned seed, const PilotStage& s);
+
+}  // namespace korvane::testing

@@ -1,0 +1,154 @@
+#include "reaction_pilot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "shooter/shell/back_buffer.h"
+#include "shooter/shell/input_state.h"
+#include "shooter/world/object_classes.h"
+#include "shooter/world/object_groups.h"
+#include "shooter/world/world_rules.h"
+
+namespace korvane::testing {
+namespace {
+
+using Seen = ReactionPilot::Seen;
+
+constexpr std::int32_t kLookAhead = 10;  // ticks
+constexpr std::int32_t kMargin = 6;      // pixels kept clear round the craft's hit box
+constexpr std::int32_t kStep = 10;       // the craft's move per tick
+constexpr std::int32_t kNearest = 100;   // nothing nearer the viewer than this is drawn
+
+// Whether any of the object's box is on the screen.
+bool OnScreen(const GameObject& o) {
+  if (o.z < kNearest) return false;
+  const std::int32_t left = ProjectX(o.x, o.z), right = ProjectX(o.x + o.width, o.z);
+  const std::int32_t top = ProjectY(o.y, o.z), bottom = ProjectY(o.y + o.height, o.z);
+  return right >= 0 && left < kScreenWidth && bottom >= 0 && top < kScreenHeight;
+}
+
+Seen Look(const GameObject& o) {
+  const auto* boss = dynamic_cast<const Boss*>(&o);
+  return {&o,       o.kind,   o.group,  o.age,    o.x,  o.y,  o.z,
+          o.width,  o.height, o.depth,  o.vx,     o.vy, o.vz, IsItemKind(o.kind),
+          boss != nullptr && boss->stageBoss != 0};
+}
+
+// The step an object took since the sight before, when that sight holds it.
+void TakeStep(Seen& seen, const std::vector<Seen>& before) {
+  for (const Seen& b : before) {
+    if (b.identity == seen.identity && b.kind == seen.kind && b.age + 1 == seen.age) {
+      seen.vx = seen.x - b.x, seen.vy = seen.y - b.y, seen.vz = seen.z - b.z;
+      return;
+    }
+  }
+}
+
+struct Place {
+  std::int32_t x, y;
+};
+
+// Where the craft stands after `ticks` of one move, held against its limits.
+Place After(const PlayerShip& ship, std::int32_t dx, std::int32_t dy, std::int32_t ticks) {
+  return {std::clamp(ship.x + dx * kStep * ticks, -40, 280 - ship.width),
+          std::clamp(ship.y + dy * kStep * ticks, -40, 360 - ship.height)};
+}
+
+struct Box {
+  std::int32_t x, y, z, width, height, depth;
+};
+
+// Where a thing seen `late` ticks ago will be `ticks` from now, flying straight on.
+Box Ahead(const Seen& s, std::int32_t late, std::int32_t ticks) {
+  const std::int32_t t = late + ticks;
+  return {s.x + s.vx * t, s.y + s.vy * t, s.z + s.vz * t, s.width, s.height, s.depth};
+}
+
+bool Meets(const PlayerShip& ship, Place place, const Box& b) {
+  const std::int32_t left = place.x + ship.insetX - kMargin, right = place.x + ship.width - ship.insetX + kMargin;
+  const std::int32_t top = place.y + ship.insetY - kMargin, bottom = place.y + ship.height - ship.insetY + kMargin;
+  const std::int32_t nearFace = ship.z - ship.depth / 2, farFace = ship.z + ship.depth / 2;
+  return left <= b.x + b.width && b.x <= right && top <= b.y + b.height && b.y <= bottom && nearFace <= b.z + b.depth &&
+         b.z <= farFace;
+}
+
+// How soon and how surely a move runs into harm by what was seen: 0 when it stays clear.
+std::int32_t Danger(const PlayerShip& ship, const std::vector<Seen>& sight, std::int32_t dx, std::int32_t dy,
+                    std::int32_t* firstHit) {
+  std::int32_t danger = 0;
+  *firstHit = kLookAhead + 1;
+  for (const Seen& s : sight) {
+    if (s.item || (s.group != kGroupEnemyFire && s.group != kGroupContactEnemies)) continue;
+    for (std::int32_t t = 1; t <= kLookAhead; ++t) {
+      if (!Meets(ship, After(ship, dx, dy, t), Ahead(s, ReactionPilot::kDelayTicks, t))) continue;
+      // Every tick inside counts: a cloud goes on hurting while the craft stays in it.
+      danger += kLookAhead + 1 - t;
+      *firstHit = std::min(*firstHit, t);
+    }
+  }
+  return danger;
+}
+
+// What the pilot makes for: an item, else the stage boss, else the nearest enemy ahead.
+const Seen* Goal(const std::vector<Seen>& sight) {
+  const Seen* best = nullptr;
+  for (const Seen& s : sight) {
+    if (s.item && (best == nullptr || s.z < best->z)) best = &s;
+  }
+  if (best != nullptr) return best;
+  for (const Seen& s : sight) {
+    if (s.boss) return &s;
+  }
+  for (const Seen& s : sight) {
+    if (s.group == kGroupEnemies && s.z > gPlayerShip.z && (best == nullptr || s.z < best->z)) best = &s;
+  }
+  return best;
+}
+
+}  // namespace
+
+void ReactionPilot::Fly() {
+  std::vector<Seen> sight;
+  for (std::int32_t group : {kGroupEnemies, kGroupEnemyFire, kGroupContactEnemies}) {
+    for (const GameObject* o = GroupList(group); o != nullptr; o = o->next) {
+      if (o->state == kActive && OnScreen(*o)) sight.push_back(Look(*o));
+    }
+  }
+  if (!sights_.empty()) {
+    for (Seen& s : sight) TakeStep(s, sights_.back());
+  }
+  sights_.push_back(std::move(sight));
+  while (sights_.size() > static_cast<std::size_t>(kDelayTicks) + 1) sights_.pop_front();
+
+  // It acts on what reached it four ticks ago; until then it only holds fire.
+  InputState& input = gInputState;
+  input = {};
+  input.fire = 1;
+  if (sights_.size() <= static_cast<std::size_t>(kDelayTicks)) return;
+  const std::vector<Seen>& seen = sights_.front();
+  const PlayerShip& ship = gPlayerShip;
+  const Seen* goal = Goal(seen);
+  // The craft's shots leave from its centre; line the centre up with where the goal is now.
+  const std::int32_t goalX = goal != nullptr ? goal->x + goal->width / 2 + goal->vx * kDelayTicks : 120;
+  const std::int32_t goalY = goal != nullptr ? goal->y + goal->height / 2 + goal->vy * kDelayTicks + 10 : 150;
+  std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
+  std::int32_t bestFirstHit = kLookAhead + 1, bestDx = 0, bestDy = 0;
+  for (std::int32_t dy = -1; dy <= 1; ++dy) {
+    for (std::int32_t dx = -1; dx <= 1; ++dx) {
+      std::int32_t firstHit = 0;
+      const std::int32_t danger = Danger(ship, seen, dx, dy, &firstHit);
+      const Place place = After(ship, dx, dy, 1);
+      const std::int64_t miss = std::abs(place.x + ship.width / 2 - goalX) + std::abs(place.y + ship.height / 2 - goalY);
+      const std::int64_t cost = static_cast<std::int64_t>(danger) * 10000 + miss;
+      if (cost < bestCost) bestCost = cost, bestFirstHit = firstHit, bestDx = dx, bestDy = dy;
+    }
+  }
+  input.left = bestDx < 0 ? 1 : 0;
+  input.right = bestDx > 0 ? 1 : 0;
+  input.up = bestDy < 0 ? 1 : 0;
+  input.down = bestDy > 0 ? 1 : 0;
+  input.bomb = bestFirstHit <= 2 && ship.bombs > 0 ? 1 : 0;
+}
+
+}  // namespace korvane::testing
