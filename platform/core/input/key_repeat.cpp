@@ -11,9 +11,10 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// The direction pad, buttons A, B, C and Start, and Backspace (erasing a name held down).
-constexpr std::array<std::uint32_t, 9> kRepeatingKeys{VK_LEFT, VK_UP,   VK_RIGHT, VK_DOWN, VK_APP1,
-                                                      VK_APP2, VK_APP3, VK_APP4,  VK_BACK};
+// The direction pad, buttons A, B and C, and Backspace (erasing a name held down). Start
+// is the pause and menu button: held, it asks its question once.
+constexpr std::array<std::uint32_t, 8> kRepeatingKeys{VK_LEFT, VK_UP,   VK_RIGHT, VK_DOWN,
+                                                      VK_APP1, VK_APP2, VK_APP3,  VK_BACK};
 
 }  // namespace
 

@@ -22,7 +22,8 @@ class KeyRepeat {
   static constexpr std::uint64_t kDelayMs = 500;
   static constexpr std::uint64_t kIntervalMs = 100;
 
-  // Whether holding this key repeats it: the direction pad, the buttons and Backspace.
+  // Whether holding this key repeats it: the direction pad, buttons A, B and C, and
+  // Backspace.
   static bool Repeats(std::uint32_t key);
 
   // Input handed to the game at `nowMs`.

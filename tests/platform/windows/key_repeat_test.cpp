@@ -23,6 +23,7 @@ std::string KeyName(WPARAM key) {
     case VK_LEFT: return "left";
     case VK_RIGHT: return "right";
     case VK_APP2: return "b";
+    case VK_APP4: return "start";
     case VK_RETURN: return "enter";
     default: return std::string(1, static_cast<char>(key));
   }
@@ -56,6 +57,9 @@ TEST_F(WindowTest, HeldKeysRepeatAfterADelayAtASteadyRateUntilReleased) {
         {300, Kind::KeyUp, VK_LEFT},
         {750, Kind::KeyUp, VK_RIGHT}},
        {"0 down left", "200 down right", "300 up left", "700 repeat right", "750 up right"}},
+      {"Start asks its question once however long it is held",
+       {{0, Kind::KeyDown, VK_APP4}, {900, Kind::KeyUp, VK_APP4}},
+       {"0 down start", "900 up start"}},
       {"keys that type do not repeat, and a press of one stops the repeat",
        {{0, Kind::KeyDown, VK_LEFT},
         {650, Kind::KeyDown, 'A'},
