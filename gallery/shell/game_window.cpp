@@ -72,7 +72,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
       DispatchMessageW(&message);
     }
   }
-  return static_cast<int>(message.wParam);
+  // The loop ends at WM_DESTROY, before the quit message it posts (with 0) is taken, so
+  // `message` is whatever came last (a tap's word parameter): a normal end is status 0.
+  return 0;
 }
 
 ATOM RegisterGalleryClass() {

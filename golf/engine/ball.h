@@ -75,6 +75,8 @@ class Ball {
   void Trees(MotionState& s, float ground);
 
   CourseScene& scene_;
+  // The sprite last drawn at (lastX, lastY); none while the ball lies in the cup.
+  const TxrPicture* shownSprite_ = nullptr;
 };
 
 }  // namespace teevale2

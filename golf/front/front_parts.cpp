@@ -77,6 +77,26 @@ std::u16string Fitted(GolfDisplay& display, const std::u16string& text, int widt
   return fitted;
 }
 
+std::u16string ShortenedName(GolfDisplay& display, const std::u16string& text, int width) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t space = std::min(text.find(u' ', at), text.size());
+    if (space > at) words.push_back(text.substr(at, space - at));
+    at = space + 1;
+  }
+  auto joined = [&] {
+    std::u16string line;
+    for (const std::u16string& word : words) line += (line.empty() ? u"" : u" ") + word;
+    return line;
+  };
+  std::u16string line = joined();
+  for (std::size_t i = words.size(); i-- > 1 && TextWidth(display, line) > width;) {
+    words[i] = words[i].substr(0, 1) + u".";
+    line = joined();
+  }
+  return Fitted(display, line, width);
+}
+
 int WriteFlowing(GolfDisplay& display, int x, int y, int right, const std::vector<std::u16string>& pieces) {
   std::u16string line;
   for (const std::u16string& piece : pieces) {

@@ -61,6 +61,10 @@ int TextWidth(GolfDisplay& display, const std::u16string& text);
 int TextLineHeight(GolfDisplay& display);
 // `text` cut to fit `width` pixels (a name that would run into the next column).
 std::u16string Fitted(GolfDisplay& display, const std::u16string& text, int width);
+// A name of several words made to fit `width`: its later words shortened to their
+// initials one at a time from the last ("Larkspur Downs" becomes "Larkspur D."), and only
+// then cut.
+std::u16string ShortenedName(GolfDisplay& display, const std::u16string& text, int width);
 // Writes the pieces at (x, y) one after another, starting a new line (one line height
 // down, the piece's leading spaces dropped) before a piece that would pass `right`.
 // Returns the top of the last line written.

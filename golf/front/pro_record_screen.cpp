@@ -121,7 +121,7 @@ int ProRecordScreen::Draw(GolfDisplay& display) {
       if (firstShown < 0 || place >= used.size()) break;
       int slot = used[place];
       int y = 182 + 20 * row;
-      WriteAt(display, 21, y, Fitted(display, NameText(SlotAt(slot)->name, kLongNameRoom), 114 - 21 - 4));
+      WriteAt(display, 21, y, ShortenedName(display, NameText(SlotAt(slot)->name, kLongNameRoom), 114 - 21 - 4));
       WriteAt(display, 114, y, NumberText(profile->bestScore[slot]));
       WriteAt(display, 162, y, NumberText(profile->bestDrive[slot]));
     }

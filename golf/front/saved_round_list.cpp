@@ -87,7 +87,7 @@ int SavedRoundListScreen::Draw(GolfDisplay& display) {
       int y = kRowTop + kRowPitch * slot;
       bool chosen = slot == selectedSlot;
       if (SlotHoldsGame(slot)) {
-        std::u16string name = Fitted(display, CourseName(round), kHoleX - kNameX - 4);
+        std::u16string name = ShortenedName(display, CourseName(round), kHoleX - kNameX - 4);
         WriteAt(display, kNameX, y, name);
         if (chosen) WriteAt(display, kNameX + 1, y, name);
         WriteAt(display, kHoleX, y, HoleText(round));
@@ -98,7 +98,7 @@ int SavedRoundListScreen::Draw(GolfDisplay& display) {
     }
     if (SlotHoldsGame(selectedSlot)) {
       const SavedRound& round = data->savedRounds[selectedSlot];
-      WriteAt(display, kNameX, kDetailY, Fitted(display, CourseName(round), kHoleX - kNameX - 4));
+      WriteAt(display, kNameX, kDetailY, ShortenedName(display, CourseName(round), kHoleX - kNameX - 4));
       WriteAt(display, kHoleX, kDetailY, HoleText(round));
       WriteAt(display, kNameX, kDetailY + 20, u"Player");
       for (int pair = 0; pair < 2; ++pair) {

@@ -12,7 +12,6 @@
 #include "core/device.h"
 #include "core/program_options.h"
 #include "core/system/file_system.h"
-#include "core/windows/single_instance.h"
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
@@ -24,10 +23,12 @@ namespace handheld {
 
 namespace {
 
-// Exit statuses of the layer's own: a bad command line or script, no desktop window,
-// a headless run that cannot go on, memory exhausted (as the handheld's run time did).
+// Exit statuses of the layer's own: a bad command line or script, no desktop window, no
+// home for the saves, a headless run that cannot go on, memory exhausted (as the
+// handheld's run time did).
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 1;
+constexpr int kExitNoHome = 1;
 constexpr int kExitStalled = 3;
 constexpr int kExitOutOfMemory = 3;
 
@@ -92,6 +93,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       break;
   }
 
+  if (!ChooseDataFolder(options, ProcessHomeSources(), error)) {
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+    return kExitNoHome;
+  }
+
   std::unique_ptr<Backend> backend;
   if (options.headless) {
     backend = MakeHeadless(options, name);
@@ -110,7 +116,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   // links and relative spellings resolve to the one place.
   FileSystem& files = device.files();
   files.EnsureDataFolder();
-  device.windows().StartSingleInstance(SingleInstance::KeyFor(options.gameName, files.CanonicalFolder()));
+  device.windows().StartSingleInstance(files.CanonicalFolder(), options.gameName);
   std::u16string commandLine;
   int result = 0;
   try {

@@ -125,4 +125,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
   return CommandLine::Run;
 }
 
+bool ChooseDataFolder(Options& options, const HomeSources& sources, std::string& error) {
+  if (!options.dataDir.empty()) return true;
+  std::optional<std::filesystem::path> folder = DefaultDataFolder(options.gameName, sources);
+  if (!folder) {
+    error = "there is no home folder to keep the saves in; set HOME or use --data-dir";
+    return false;
+  }
+  options.dataDir = folder->string();
+  return true;
+}
+
 }  // namespace handheld

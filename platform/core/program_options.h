@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/device.h"
+#include "core/system/data_folder.h"
 
 namespace handheld {
 
@@ -16,5 +17,9 @@ enum class CommandLine { Run, Help, Error };
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Options& options, std::string& error);
 
 std::string UsageText(std::string_view program);
+
+// Fills Options::dataDir with the per-user folder (data_folder.h) when --data-dir was not
+// given. False, with the line to print in `error`, when there is no home for the saves.
+bool ChooseDataFolder(Options& options, const HomeSources& sources, std::string& error);
 
 }  // namespace handheld

@@ -58,6 +58,24 @@ bool DriverShowsAWindow() {
   return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
 }
 
+// SDL's box on the desktop. Only X11's tells the box window's close (no button) from
+// Escape (the Escape button's id); elsewhere no button may be either, and is taken as the
+// Escape button, as the box's own way of declining.
+SdlBackend::BoxOutcome ShowDesktopBox(const SDL_MessageBoxData& data) {
+  using Outcome = SdlBackend::BoxOutcome;
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) return Outcome{Outcome::Kind::NotShown, 0};
+  if (pressed >= 0) return Outcome{Outcome::Kind::Button, pressed};
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") return Outcome{Outcome::Kind::Closed, 0};
+  for (int i = 0; i < data.numbuttons; ++i) {
+    if ((data.buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) {
+      return Outcome{Outcome::Kind::Button, data.buttons[i].buttonid};
+    }
+  }
+  return Outcome{Outcome::Kind::Button, 0};
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::chrono::steady_clock::now()) {
@@ -371,7 +389,8 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
   std::string message = ToUtf8(text);
   std::string title = ToUtf8(caption);
   // The box runs on its own thread and blocks only that one.
-  boxThread_ = std::thread([this, window = window_, state = boxState_, message, title, type] {
+  BoxShower show = showBox_ ? showBox_ : ShowDesktopBox;
+  boxThread_ = std::thread([this, window = window_, state = boxState_, show, message, title, type] {
     {
       // A box let go before its thread got going is never shown: on a loaded machine the
       // thread may start after the window, or SDL, is gone.
@@ -393,23 +412,35 @@ void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view ca
     }
     SDL_MessageBoxData data{MessageBoxFlags(type), window, title.c_str(), message.c_str(),
                             static_cast<int>(buttons.size()), buttons.data(), nullptr};
-    int pressed = -1;
-    int answer = 0;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    BoxOutcome outcome = show(data);
+    int answer = 0;  // none: the desktop closed the box
+    if (outcome.kind == BoxOutcome::Kind::NotShown) {
       answer = AgreeingAnswer(type);
       std::fprintf(stderr, "handheld: cannot show a message box (%s): \"%s\" \"%s\"; answering %s\n", SDL_GetError(),
                    title.c_str(), message.c_str(), std::string(AnswerName(answer)).c_str());
-    } else {
-      // Closed without a button: the box's way of declining.
-      answer = pressed > 0 ? pressed : declining;
+    } else if (outcome.kind == BoxOutcome::Kind::Button) {
+      answer = outcome.button > 0 ? outcome.button : declining;
     }
-    std::lock_guard lock(state->mutex);
-    state->finished = true;
-    state->finishedSignal.notify_all();
-    if (state->abandoned) return;
-    boxAnswer_ = answer;
-    Interrupt();
+    BoxFinished(state, answer);
   });
+}
+
+void SdlBackend::BoxFinished(const std::shared_ptr<BoxState>& state, int answer) {
+  std::lock_guard lock(state->mutex);
+  state->finished = true;
+  state->finishedSignal.notify_all();
+  if (state->abandoned) return;
+  if (answer == 0) {
+    // Closed without a button (the box window's close button, Alt+F4 on it): the desktop
+    // asked the game to close, and the box merely stood in the way. The close dismisses
+    // the box as any close does, then reaches the game's window.
+    InputEvent close;
+    close.kind = Kind::Close;
+    PostFromAnyThread(std::move(close));
+    return;
+  }
+  boxAnswer_ = answer;
+  Interrupt();
 }
 
 void SdlBackend::CloseMessageBox() {

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,6 +56,18 @@ class SdlBackend : public Backend {
   void CloseMessageBox() override;
   void Raise() override;
   std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) override;
+
+  // How a box on the desktop ended: a button (its id), the desktop closing the box's
+  // window (its close button, Alt+F4 on it), or no box at all (the desktop has none).
+  struct BoxOutcome {
+    enum class Kind { Button, Closed, NotShown };
+    Kind kind = Kind::NotShown;
+    int button = 0;
+  };
+  // What puts a box up on the desktop and waits for it: SDL's message box, or a stand-in
+  // that tests give.
+  using BoxShower = std::function<BoxOutcome(const SDL_MessageBoxData& data)>;
+  void ShowBoxesWith(BoxShower shower) { showBox_ = std::move(shower); }
 
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }
@@ -116,6 +129,10 @@ class SdlBackend : public Backend {
   };
   // Joins the box's thread, or lets it run on alone when its box was let go and is still up.
   void EndBoxThread();
+  // The box's thread, on its end: the answer, or a close of the game when the desktop
+  // closed the box (`answer` 0).
+  void BoxFinished(const std::shared_ptr<BoxState>& state, int answer);
+  BoxShower showBox_;
   std::thread boxThread_;
   std::shared_ptr<BoxState> boxState_;
   std::atomic<int> boxAnswer_{0};

@@ -46,7 +46,7 @@ Rgba Lerp(Rgb a, Rgb b, double t) { return Opaque(toolkit::Mix(a, b, std::clamp(
 
 Rgb GroundColor(Ground ground) {
   switch (ground) {
-    case Ground::kGreen: return {92, 184, 72};
+    case Ground::kGreen: return {108, 204, 88};
     case Ground::kFairway: return {78, 160, 58};
     case Ground::kSand: return {226, 206, 150};
     case Ground::kLightRough: return {58, 124, 44};
@@ -97,10 +97,10 @@ toolkit::RgbaImage DrawTerrainTexture(Ground ground) {
                  0.4 * TiledNoise(x, y, 2, kSize, 30 + static_cast<int>(ground));
       double amount = 0;
       switch (ground) {
-        case Ground::kGreen: amount = 0.05 * n; break;
-        case Ground::kFairway: amount = 0.06 * n + (y < kSize / 2 ? 0.05 : -0.03); break;  // mowing bands
+        case Ground::kGreen: amount = 0.04 * n + ((x / 8 + y / 8) % 2 ? 0.03 : -0.02); break;  // cross-mown
+        case Ground::kFairway: amount = 0.035 * n + (y < kSize / 2 ? 0.04 : -0.03); break;  // mowing bands
         case Ground::kSand: amount = 0.07 * n + ((Hash(x, y, 5) % 9 == 0) ? -0.08 : 0); break;
-        case Ground::kLightRough: amount = 0.12 * n; break;
+        case Ground::kLightRough: amount = 0.08 * n; break;
         case Ground::kWater: amount = 0.12 * std::sin(kTwoPi * (x + 2 * y) / kSize + 3 * n) * (n > 0 ? 1 : 0.4); break;
         case Ground::kOutOfBounds: amount = 0.16 * n + ((Hash(x, y, 6) % 7 == 0) ? -0.1 : 0); break;
       }

@@ -86,9 +86,13 @@ Ground HoleDesign::GroundAt(double x, double z) const {
     if (e.Reach(x, z) <= 1) return Ground::kWater;
   }
   if (std::fabs(x - tee.x) <= 16 && std::fabs(z - tee.z) <= 20) return Ground::kFairway;  // the tee box
+  // A mown strip widens from the tee box to the fairway's start, so that the ground in
+  // front of the player is one surface rather than a patchwork of fairway and rough.
+  std::vector<LinePoint> line{{tee.x, tee.z, 18}};
+  line.insert(line.end(), fairway.begin(), fairway.end());
   double t = 0;
-  for (std::size_t i = 0; i + 1 < fairway.size(); ++i) {
-    const LinePoint &a = fairway[i], &b = fairway[i + 1];
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const LinePoint &a = line[i], &b = line[i + 1];
     const double d = SegmentDistance(x, z, a.x, a.z, b.x, b.z, t);
     if (d <= a.halfWidth + t * (b.halfWidth - a.halfWidth)) return Ground::kFairway;
   }
@@ -120,11 +124,13 @@ double HoleDesign::HeightAt(double x, double z) const {
     if (r < 1) y -= 3 * (1 - r * r);
   }
   for (const Ellipse& e : greens) {
+    // A raised green's bank is wider, so that it stays a slope a ball can climb.
+    const double edge = e.rise > 0 ? 1.8 : 1.4;
     const double r = e.Reach(x, z);
-    if (r < 1.4) {
-      const double plane = tiltX * e.x / 1000 + tiltZ * e.z / 1000 + 0.5 +
+    if (r < edge) {
+      const double plane = tiltX * e.x / 1000 + tiltZ * e.z / 1000 + 0.5 + e.rise +
                            e.tiltX * (x - e.x) / (2 * e.rx) + e.tiltZ * (z - e.z) / (2 * e.rz);
-      const double w = r < 1 ? 1.0 : Smooth((1.4 - r) / 0.4);
+      const double w = r < 1 ? 1.0 : Smooth((edge - r) / (edge - 1));
       y = plane * w + y * (1 - w);
     }
   }
@@ -198,10 +204,13 @@ HoleDesign ParseHoleDesign(std::string_view text, const std::string& origin) {
       d.tiltZ = v[1];
     } else if (word == "green" || word == "bunker" || word == "water") {
       const auto v = Numbers(in, where, 0);
-      if (v.size() != 4 && !(word == "green" && v.size() == 6)) throw DesignError(where + ": " + word + " needs X Z RX RZ");
+      if (v.size() != 4 && !(word == "green" && (v.size() == 6 || v.size() == 7))) {
+        throw DesignError(where + ": " + word + " needs X Z RX RZ");
+      }
       Ellipse e{v[0], v[1], v[2], v[3]};
       if (e.rx <= 0 || e.rz <= 0) throw DesignError(where + ": radii must be positive");
-      if (v.size() == 6) e.tiltX = v[4], e.tiltZ = v[5];
+      if (v.size() >= 6) e.tiltX = v[4], e.tiltZ = v[5];
+      if (v.size() == 7) e.rise = v[6];
       (word == "green" ? d.greens : word == "bunker" ? d.bunkers : d.waters).push_back(e);
     } else if (word == "hill") {
       const auto v = Numbers(in, where, 4);

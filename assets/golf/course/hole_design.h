@@ -14,7 +14,8 @@
 //   corridor W                 half width of the playable ground round the line from the
 //                              tee through the fairway to the pin; beyond it lies the
 //                              out-of-bounds rough
-//   green X Z RX RZ [TX TZ]    an ellipse of green, tilted to rise TX, TZ units across it
+//   green X Z RX RZ [TX TZ [H]] an ellipse of green, tilted to rise TX, TZ units across it,
+//                              and set H units above the ground round it (a banked plateau)
 //   bunker X Z RX RZ           an ellipse of sand
 //   water X Z RX RZ            an ellipse of water (held flat)
 //   hill X Z R H               a round hill (H < 0: a hollow)
@@ -49,6 +50,7 @@ struct LinePoint {
 struct Ellipse {
   double x = 0, z = 0, rx = 0, rz = 0;
   double tiltX = 0, tiltZ = 0;
+  double rise = 0;  // a green's plateau above the ground round it
   // < 1 inside, 1 on the edge.
   double Reach(double px, double pz) const;
 };

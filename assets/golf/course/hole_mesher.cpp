@@ -25,6 +25,11 @@ std::vector<int> GridLines(double from, double to, const std::vector<std::pair<d
   return lines;
 }
 
+double Smooth(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
 std::uint32_t Hash(int a, int b) {
   std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
   h ^= h >> 15;
@@ -52,6 +57,15 @@ Grid FitGrid(const HoleDesign& d) {
   for (const Ellipse& e : d.bunkers) addFine(e, 8);
   fineX.push_back({d.tee.x - 24, d.tee.x + 24});
   fineZ.push_back({d.tee.z - 28, d.tee.z + 28});
+  // The fairway's edges, where they run up the hole: fine columns there keep the edge
+  // between fairway and rough close to its line instead of a coarse zigzag of triangles.
+  for (std::size_t i = 0; i + 1 < d.fairway.size(); ++i) {
+    const LinePoint &a = d.fairway[i], &b = d.fairway[i + 1];
+    for (double side : {-1.0, 1.0}) {
+      const double from = a.x + side * a.halfWidth, to = b.x + side * b.halfWidth;
+      if (std::fabs(to - from) < 60) fineX.push_back({std::min(from, to) - 8, std::max(from, to) + 8});
+    }
+  }
   for (double coarse = 20;; coarse += 1) {
     const double fine = std::min(coarse, 9.0 + coarse / 5);
     Grid g{GridLines(minX, maxX, fineX, fine, coarse), GridLines(minZ, maxZ, fineZ, fine, coarse)};
@@ -62,15 +76,51 @@ Grid FitGrid(const HoleDesign& d) {
 }
 
 // Light from the sun high on the left, ahead of the player; slopes facing it are full
-// brightness, slopes facing away darken; trees cast a soft shadow behind them.
-int VertexLight(const HoleDesign& d, double x, double z) {
-  const double e = 6;
+// brightness, slopes facing away darken; trees cast a soft shadow behind them. The slope
+// is taken over about a grid step, so that the ground's small roll does not alias into
+// patches between the vertices.
+double VertexLight(const HoleDesign& d, double x, double z) {
+  const double e = 16;
   const double gx = (d.HeightAt(x + e, z) - d.HeightAt(x - e, z)) / (2 * e);
   const double gz = (d.HeightAt(x, z + e) - d.HeightAt(x, z - e)) / (2 * e);
   const double nx = -gx, ny = 1, nz = -gz, n = std::sqrt(nx * nx + ny * ny + nz * nz);
   const double sx = -0.45, sy = 0.8, sz = 0.4, s = std::sqrt(sx * sx + sy * sy + sz * sz);
   const double facing = (nx * sx + ny * sy + nz * sz) / (n * s) - sy / s;
-  return static_cast<int>(std::lround(43 + 90 * facing));
+  return 43 + 80 * facing;
+}
+
+// The light blurred over the grid's neighbours (weights 1 2 1 each way), so that a level
+// changes gently across many triangles and no triangle's edge shows as a step.
+void SmoothLight(const Grid& grid, std::vector<double>& light) {
+  const std::size_t columns = grid.xs.size(), rows = grid.zs.size();
+  std::vector<double> pass(light.size());
+  auto blur = [&](const std::vector<double>& from, std::vector<double>& to, bool alongX) {
+    for (std::size_t row = 0; row < rows; ++row) {
+      for (std::size_t col = 0; col < columns; ++col) {
+        const std::size_t at = row * columns + col;
+        const std::size_t i = alongX ? col : row, n = alongX ? columns : rows, step = alongX ? 1 : columns;
+        const double before = i > 0 ? from[at - step] : from[at];
+        const double after = i + 1 < n ? from[at + step] : from[at];
+        to[at] = (before + 2 * from[at] + after) / 4;
+      }
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    blur(light, pass, true);
+    blur(pass, light, false);
+  }
+}
+
+// Greens catch the light a little more than the ground round them, and a shadowed collar
+// rings them, so that from the tee the green stands out from its approach.
+double GreenLight(const HoleDesign& d, double x, double z) {
+  double lift = 0;
+  for (const Ellipse& e : d.greens) {
+    const double r = e.Reach(x, z);
+    if (r < 1.0) lift = std::max(lift, 6.0 * Smooth((1.0 - r) / 0.25));
+    else if (r < 1.6) lift = std::min(lift, -5.0 * std::sin(3.14159265 * (r - 1.0) / 0.6));
+  }
+  return lift;
 }
 
 bool Playable(Ground g) { return g != Ground::kGreen && g != Ground::kFairway && g != Ground::kSand && g != Ground::kWater; }
@@ -82,9 +132,11 @@ double HoleLength(const HoleDesign& d) { return std::hypot(d.pin.x - d.tee.x, d.
 HoleMesh BuildHoleMesh(const HoleDesign& d) {
   HoleMesh mesh;
   const Grid grid = FitGrid(d);
+  std::vector<double> light;
   for (int z : grid.zs) {
     for (int x : grid.xs) {
-      mesh.vertices.push_back({x, static_cast<int>(std::lround(d.HeightAt(x, z))), z, VertexLight(d, x, z)});
+      mesh.vertices.push_back({x, static_cast<int>(std::lround(d.HeightAt(x, z))), z, 0});
+      light.push_back(VertexLight(d, x, z));
     }
   }
   auto centreGround = [&](int a, int b, int c) {
@@ -148,12 +200,17 @@ HoleMesh BuildHoleMesh(const HoleDesign& d) {
   }
   // Trees darken the ground in their shadow, away from the sun.
   for (const MeshObject& t : mesh.trees) {
-    for (MeshVertex& v : mesh.vertices) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      const MeshVertex& v = mesh.vertices[i];
       const double r = std::hypot(v.x - (t.x + 12), v.z - (t.z - 8));
-      if (r < 18) v.light -= static_cast<int>(14 * (1 - r / 18));
+      if (r < 30) light[i] -= 16 * Smooth(1 - r / 30);
     }
   }
-  for (MeshVertex& v : mesh.vertices) v.light = std::clamp(v.light, 8, 63);
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) light[i] += GreenLight(d, mesh.vertices[i].x, mesh.vertices[i].z);
+  SmoothLight(grid, light);
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    mesh.vertices[i].light = std::clamp(static_cast<int>(std::lround(light[i])), 8, 63);
+  }
   for (const Point2& p : d.drops) mesh.drops.push_back(object(p.x, p.z, 0));
   if (!d.aims.empty()) {
     for (const Point2& p : d.aims) mesh.aims.push_back(object(p.x, p.z, 0));

@@ -126,11 +126,15 @@ toolkit::RgbaImage DrawMarker(Rgb fill) {
   return c.ToImage();
 }
 
+// The ball: white with a shaded lower right and a dark rim, so that it reads against the
+// sky as well as against the grass, however small it is.
 toolkit::RgbaImage DrawBall(int size) {
   Canvas c(size, size);
   c.SetEdges(toolkit::Edges::kCrisp);
-  c.FillEllipse(size / 2.0, size / 2.0, size / 2.0, size / 2.0, Opaque(Rgb{150, 150, 150}));
-  c.FillEllipse(size / 2.0 - 0.3, size / 2.0 - 0.3, size / 2.0 - 0.7, size / 2.0 - 0.7, Opaque(Rgb{250, 250, 250}));
+  const double r = size / 2.0;
+  c.FillEllipse(r, r, r, r, Opaque(Rgb{28, 36, 30}));
+  c.FillEllipse(r, r, r - 1, r - 1, Opaque(Rgb{196, 200, 206}));
+  c.FillEllipse(r - 0.5, r - 0.5, r - 1.5, r - 1.5, Opaque(Rgb{252, 252, 250}));
   return c.ToImage();
 }
 
@@ -146,11 +150,12 @@ std::vector<ScenePicture> DrawScenePictures() {
   pictures.push_back({"balll_pos.txr", DrawMarker({250, 250, 250})});
   pictures.push_back({"flag_top.txr", DrawFlagTop()});
   pictures.push_back({"hole_pos.txr", DrawMarker({230, 40, 40})});
-  // The ball: 9 x 9 box restored under it, the sprites centred in it.
-  pictures.push_back({"flail.txr", toolkit::RgbaImage(9, 9, toolkit::Opaque(Rgb{0, 0, 0}))});
-  pictures.push_back({"ball01.txr", DrawBall(7), 1, 1});
-  pictures.push_back({"ball02.txr", DrawBall(5), 2, 2});
-  pictures.push_back({"ball03.txr", DrawBall(3), 3, 3});
+  // The ball: 11 x 11 box restored under it, the sprites centred in it. Even the far
+  // sprite (the ball in flight) is five pixels with its rim.
+  pictures.push_back({"flail.txr", toolkit::RgbaImage(11, 11, toolkit::Opaque(Rgb{0, 0, 0}))});
+  pictures.push_back({"ball01.txr", DrawBall(9), 1, 1});
+  pictures.push_back({"ball02.txr", DrawBall(7), 2, 2});
+  pictures.push_back({"ball03.txr", DrawBall(5), 3, 3});
   return pictures;
 }
 

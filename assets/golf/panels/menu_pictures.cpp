@@ -24,9 +24,11 @@ constexpr int kMapX = 193, kMapY = 31, kMapW = 43, kMapH = 82;
 constexpr int kPopupX = 114, kPopupY = 5, kPopupW = 77, kPopupH = 126;
 constexpr int kItemX = 119, kItemW = 70;
 // The view menu, drawn 47 lower while the map is shown: presets 12 high from y 4, 13 apart;
-// the two layouts from y 58.
-constexpr int kViewMenuX = 138, kViewMenuW = 53, kViewMenuH = 88;
-constexpr int kViewItemX = 143, kViewItemW = 46, kViewItemH = 12;
+// the two layouts from y 58. The lit bar is drawn at x 143; its picture reaches 6 further
+// left, so that "Landscape" has the room of the other labels.
+constexpr int kViewMenuX = 131, kViewMenuW = 60, kViewMenuH = 88;
+constexpr int kViewItemX = 137, kViewItemW = 52, kViewItemH = 12;
+constexpr int kViewBarDrawnX = 143;
 
 void Button(Canvas& c, int y, const std::string& label) {
   const int x = 191 - kColumnX;
@@ -81,13 +83,20 @@ RgbaImage ViewMenuFrame() {
   c.SetEdges(toolkit::Edges::kCrisp);
   Rim(c, 0, 0, kViewMenuW, kViewMenuH, 4);
   const char* presets[4] = {"Normal", "Down", "Top", "Back"};
-  // Centred in the frame (the lit bar reaches into its right rim), so that the widest
-  // label, "Landscape", stays clear of both rims.
-  const double middle = kViewMenuW / 2.0;
+  // Every label is centred on the lit bar that marks it, and the two layouts' labels are
+  // set in the widest face that leaves a pixel of the bar either side of the longer one.
+  const double middle = kViewItemX - kViewMenuX + kViewItemW / 2.0;
   for (int i = 0; i < 4; ++i) Letter(c, presets[i], middle, i * (kViewItemH + 1) + 4, 9, kLetter, Align::kCenter);
   c.DrawLine({5.0, 56.5}, {kViewMenuW - 5.0, 56.5}, {A(kGoldShade), 1});
-  Letter(c, "Portrait", middle, 58, 9, kGold, Align::kCenter, true);
-  Letter(c, "Landscape", middle, 72, 8, kGold, Align::kCenter, true);
+  const toolkit::Font faces[] = {toolkit::Font::kSansBold, toolkit::Font::kSansCondensedBold,
+                                 toolkit::Font::kSansCondensed};
+  toolkit::TextStyle style{.font = faces[0], .pixelSize = 9, .color = A(kGold), .shadow = A(kOutline)};
+  for (toolkit::Font face : faces) {
+    style.font = face;
+    if (c.MeasureText("Landscape", style).width <= kViewItemW - 2) break;
+  }
+  c.DrawText("Portrait", middle, 58, style, Align::kCenter);
+  c.DrawText("Landscape", middle, 71, style, Align::kCenter);
   return c.ToImage();
 }
 
@@ -110,7 +119,7 @@ std::vector<PackPicture> MenuPictures() {
   out.push_back({"pop_menu_on.txr", 0, 0, LitBar(kItemW, 13)});
   out.push_back({"v_menu_back.txr", kViewMenuX, 0, Back(kViewMenuW, kViewMenuH, 4)});
   out.push_back({"v_menu_frame.txr", kViewMenuX, 0, ViewMenuFrame()});
-  out.push_back({"v_menu_on.txr", 0, 0, LitBar(kViewItemW, kViewItemH)});
+  out.push_back({"v_menu_on.txr", kViewItemX - kViewBarDrawnX, 0, LitBar(kViewItemW, kViewItemH)});
   return out;
 }
 

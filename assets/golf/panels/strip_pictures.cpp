@@ -1,5 +1,6 @@
 // The status strip along the foot of the view (portrait and landscape), the lie icons,
 // and the club panel in the bottom right corner with its group popup.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,13 +42,15 @@ RgbaImage StripFrame(const StripLayout& s) {
   Canvas c(s.w, 30, toolkit::kTransparent);
   c.SetEdges(toolkit::Edges::kCrisp);
   Rim(c, 0, 0, s.w, 30, 4, {.below = true, .left = true});
+  // The hole's length stands under the hole's number: one well holds both, so that it
+  // reads as the hole's yards, and the figure left of it, after PIN, as the yards to go.
+  const int column = std::min(s.hole, s.length) - 2;
+  Well(c, column, 4, s.length + 44 - column, 25);
   // Digits are 10 rows: the first row's from 7, the second's from 20 (strip rows).
   const double first = 16, second = 29;
-  Caption(c, "HOLE", s.hole - 3, first, Align::kRight);
+  Caption(c, "HOLE", column - 2, first, Align::kRight);
   Caption(c, "PAR", s.par - 3, first, Align::kRight);
   Caption(c, "PIN", s.pin - 3, second, Align::kRight);
-  // The yards to the pin and the hole's length stand side by side: a bar between them.
-  c.DrawLine({s.length - 1.5, 20}, {s.length - 1.5, 30}, {A(kGold), 1});
   Caption(c, "yd", s.length + 31, second, Align::kLeft, kLetter);
   Caption(c, "SHOT", s.stroke - 3, second, Align::kRight);
   return c.ToImage();

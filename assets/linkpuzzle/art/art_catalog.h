@@ -77,7 +77,7 @@ inline constexpr std::array<PictureSpec, 48> kPictures{{
     {190, "game_over_letters.bmp", 192, 24, Drawn::kSprite},
     {192, "big_digits.bmp", 240, 24, Drawn::kSprite},
     {193, "fast_forward_pressed.bmp", 24, 24, Drawn::kWhole},
-    {194, "capital_font.bmp", 312, 14, Drawn::kSprite},
+    {194, "capital_font.bmp", 312, 14, Drawn::kWhole},  // each capital on its plate
     {195, "title_logo.bmp", 230, 160, Drawn::kWhole},
     {196, "mission_jungle.bmp", 80, 101, Drawn::kWhole},
     {197, "mission_highway.bmp", 84, 101, Drawn::kWhole},

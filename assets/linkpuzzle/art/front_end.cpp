@@ -93,36 +93,53 @@ LetterStyle MenuStyle() { return {.size = 12, .fill = {{255, 255, 255}, {184, 20
 
 RgbaImage FrontEndBackground() { return Background(); }
 
+// The title's logo picture stands at (0, 24) of the screen, and LOAD GAME opens its box
+// (columns 22 to 217, rows 51 to 209 of the screen) over it with only a light shade: so
+// the name keeps above the box, and what stands beside it (the pipes down both edges and
+// the valve) keeps clear of the box's lines of text (columns 40 to 148).
 RgbaImage TitleLogo() {
   RgbaImage logo = Crop(Background(), 0, kLogoTop, 230, 160);
   Canvas canvas(230, 160);
-  // The main pipe behind the name, with flanges.
   canvas.SetEdges(toolkit::Edges::kSmooth);
-  // Dark steel, so that a darkened logo keeps it in the background.
-  canvas.FillRect(0, 52, 230, 22,
-                  Paint::Linear(0, 52, 0, 74, {{0, Op({32, 38, 52})}, {0.25, Op({150, 160, 180})},
-                                               {0.5, Op({96, 104, 122})}, {1, Op({28, 32, 44})}}));
-  for (int x = 6; x < 230; x += 44) {
-    canvas.FillRect(x, 49, 6, 28,
-                    Paint::Linear(0, 49, 0, 77, {{0, Op({48, 54, 68})}, {0.3, Op({176, 186, 204})},
-                                                 {1, Op({32, 36, 48})}}));
+  const Rgb steel{96, 104, 122};
+  // Down both edges from the main pipe: the left one ends in a flange, the right one turns
+  // into the valve.
+  StrokePipe(canvas, {{10, 14}, {10, 150}}, 10, steel);
+  canvas.FillRect(3, 146, 15, 6, Paint::Linear(3, 0, 18, 0, {{0, Op({48, 54, 68})}, {0.35, Op({176, 186, 204})},
+                                                              {1, Op({32, 36, 48})}}));
+  StrokePipe(canvas, {{223, 14}, {223, 112}, {200, 112}}, 10, steel);
+  const double valveX = 184, valveY = 112;
+  canvas.FillEllipse(valveX, valveY, 27, 27, Op(kInk));
+  canvas.StrokeEllipse(valveX, valveY, 23, 23, {Op({150, 84, 28}), 6});
+  canvas.StrokeEllipse(valveX - 1, valveY - 1, 23, 23, {Op({208, 128, 52}), 2});
+  for (int spoke = 0; spoke < 3; ++spoke) {
+    const double a = spoke * 3.14159265 / 3 + 0.3;
+    const Point from{valveX - 22 * std::cos(a), valveY - 22 * std::sin(a)};
+    const Point to{valveX + 22 * std::cos(a), valveY + 22 * std::sin(a)};
+    canvas.DrawLine(from, to, {Op({120, 64, 20}), 5});
+    canvas.DrawLine({from.x - 1, from.y - 1}, {to.x - 1, to.y - 1}, {Op({224, 140, 56}), 1.5});
+  }
+  canvas.FillShadedEllipse(valveX, valveY, 7, 7, Rgb{200, 120, 40});
+  // The main pipe behind the name, with flanges; dark steel, so that a darkened logo keeps
+  // it in the background.
+  canvas.FillRect(0, 6, 230, 16,
+                  Paint::Linear(0, 6, 0, 22, {{0, Op({32, 38, 52})}, {0.25, Op({150, 160, 180})},
+                                              {0.5, Op({96, 104, 122})}, {1, Op({28, 32, 44})}}));
+  for (int x = 0; x < 230; x += 46) {
+    canvas.FillRect(x + 20, 3, 5, 22,
+                    Paint::Linear(0, 3, 0, 25, {{0, Op({48, 54, 68})}, {0.3, Op({176, 186, 204})},
+                                                {1, Op({32, 36, 48})}}));
   }
   Over(logo, canvas.ToImage(), 0, 0);
   // The name: letters of dark bronze inside a bright gilt rim. The story screens show the
   // logo darkened under their texts, and a darkening takes the bronze near to black and
   // leaves only the thin rims, which white text reads clearly over; on the title the rims
   // carry the shine.
-  const LetterStyle name{.size = 60, .fill = {{255, 255, 236}, {255, 216, 96}, {232, 120, 32}},
+  const LetterStyle name{.size = 34, .fill = {{255, 255, 236}, {255, 216, 96}, {232, 120, 32}},
                          .outline = kInk, .outlineWidth = 2, .shadow = Rgb{4, 4, 8}};
-  RgbaImage letters = Letters("CONDUO", 226, 70, name);
-  SinkFaces(letters, 4);
-  Over(logo, letters, 2, 28);
-  Over(logo, Letters("THE PIPE LINK PUZZLE", 200, 16,
-                     {.size = 12, .fill = {{168, 196, 240}, {104, 148, 228}}, .outline = kInk}),
-       15, 100);
-  // A short run of pieces as the board shows them.
-  const int sides[] = {kRight, kLeft | kRight, kLeft | kRight | kUp | kDown, kLeft | kRight, kLeft};
-  for (int i = 0; i < 5; ++i) Over(logo, PipeOnly(ThemeKind::kOilField, sides[i], i == 2), 55 + 24 * i, 124);
+  RgbaImage letters = Letters("CONDUO", 214, 26, name);
+  SinkFaces(letters, 2);
+  Over(logo, letters, 8, 1);
   return logo;
 }
 

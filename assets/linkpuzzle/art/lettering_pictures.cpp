@@ -16,8 +16,10 @@ constexpr Rgb kInk{20, 16, 28};
 
 // Gold lettering: the banners and the big fonts.
 const std::vector<Rgb> kGold{{255, 255, 232}, {255, 216, 96}, {224, 128, 32}};
-// Pale lettering for the result lines.
-const std::vector<Rgb> kPale{{255, 255, 255}, {176, 224, 255}};
+// The result card's labels: a soft steel blue, so that the values beside them lead, and so
+// that under SAVE GAME, which darkens the card by 120 again, they sink to a dark navy
+// behind the box's gold lines instead of running into them.
+const std::vector<Rgb> kSteel{{176, 192, 224}, {124, 148, 196}};
 
 // A strip of glyphs drawn from pixel letters: each glyph doubled (when `doubled`), filled
 // with the gradient, ringed, and placed at (1, 1) in its cell.
@@ -68,7 +70,16 @@ RgbaImage DigitFontStrip() {
                     {{255, 255, 255}, {255, 232, 150}, {255, 184, 64}});
 }
 
-RgbaImage CapitalFontStrip() { return GlyphStrip(Alphabet('A', 'Z'), PixelFont::kBlock5x6, 12, 14, true, kGold); }
+// The capitals stand on a plate of ink that fills their cell: the game writes them over
+// busy pictures (the board, the result card under SAVE GAME, the logo under LOAD GAME),
+// and the plate keeps what is behind from running into the letters.
+RgbaImage CapitalFontStrip() {
+  RgbaImage strip = GlyphStrip(Alphabet('A', 'Z'), PixelFont::kBlock5x6, 12, 14, true, kGold);
+  for (toolkit::Rgba& pixel : strip.pixels) {
+    if (pixel.a == 0) pixel = toolkit::Opaque(kInk);
+  }
+  return strip;
+}
 
 RgbaImage SmallFontStrip() {
   const std::string characters = Alphabet('A', 'Z') + Alphabet('0', '9');
@@ -107,7 +118,7 @@ RgbaImage BigDigits() {
 
 RgbaImage WordPicture(int id) {
   const LetterStyle banner{.size = 36, .fill = kGold, .outline = kInk, .outlineWidth = 2, .shadow = Rgb{8, 8, 8}};
-  const LetterStyle line{.size = 13, .fill = kPale, .outline = kInk};
+  const LetterStyle line{.size = 13, .fill = kSteel, .outline = kInk};
   const LetterStyle heading{.size = 18, .fill = kGold, .outline = kInk, .shadow = Rgb{8, 8, 8}};
   switch (id) {
     case 180: return Letters("Ready", 120, 38, banner);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 
-constexpr std::array<const char*, 8> kFontFiles = {
+constexpr std::array<const char*, kFontCount> kFontFiles = {
     "DejaVuSans.ttf",  "DejaVuSans-Bold.ttf",  "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf",
     "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf",      "DejaVuSansMono-Bold.ttf",
 };
@@ -37,8 +37,12 @@ cairo_user_data_key_t faceKey;
 
 }  // namespace
 
+std::filesystem::path FontPath(Font font) {
+  return std::filesystem::path(kFontFolder) / kFontFiles.at(static_cast<std::size_t>(font));
+}
+
 std::filesystem::path FontFile(Font font) {
-  const std::filesystem::path path = std::filesystem::path(kFontFolder) / kFontFiles.at(static_cast<std::size_t>(font));
+  const std::filesystem::path path = FontPath(font);
   if (!std::filesystem::exists(path)) throw std::runtime_error("font not installed: " + path.string());
   return path;
 }

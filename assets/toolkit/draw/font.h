@@ -1,4 +1,5 @@
-// The DejaVu fonts (Debian's fonts-dejavu-core), loaded through FreeType for Cairo.
+// The DejaVu fonts (Debian's fonts-dejavu-core, and fonts-dejavu-extra for the condensed
+// faces), loaded through FreeType for Cairo.
 #pragma once
 
 #include <cairo.h>
@@ -17,7 +18,10 @@ enum class Font {
   kMono,
   kMonoBold,
 };
+inline constexpr int kFontCount = static_cast<int>(Font::kMonoBold) + 1;
 
+// Where the font's file lives on the system, installed or not.
+std::filesystem::path FontPath(Font font);
 // The font's file; throws std::runtime_error when it is not installed.
 std::filesystem::path FontFile(Font font);
 // The font as a Cairo face, loaded on first use and kept for the program's life.

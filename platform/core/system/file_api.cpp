@@ -11,6 +11,7 @@
 #include "core/device.h"
 #include "core/system/crt_state.h"
 #include "core/system/file_system.h"
+#include "core/system/path_mapping.h"
 #include "handheld/files.h"
 #include "text/ascii_case.h"
 #include "text/utf_codec.h"
@@ -71,8 +72,20 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD access, DWORD share, LPSECURITY_ATTRI
   if (fileName == nullptr || disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING) return INVALID_HANDLE_VALUE;
   if (disposition == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return INVALID_HANDLE_VALUE;
   FileSystem& files = Files();
-  auto mapped = files.Map(View(fileName));
-  if (!mapped) return INVALID_HANDLE_VALUE;
+  // An open that may write is a save on its way: each way it can fail is told, so that no
+  // save is lost unnoticed. The answers the game asked for (CREATE_NEW on a file that is
+  // there, OPEN_EXISTING on one that is not) are not failures.
+  const bool writeIntent = (access & GENERIC_WRITE) != 0 || disposition != OPEN_EXISTING;
+  std::string whyNot;
+  auto mapped = files.Map(View(fileName), &whyNot);
+  if (!mapped) {
+    if (writeIntent) files.NoteFailure(DisplayHandheldPath(View(fileName)), whyNot);
+    return INVALID_HANDLE_VALUE;
+  }
+  auto fail = [&](std::string_view why) {
+    if (writeIntent) files.NoteFailure(mapped->display, why);
+    return INVALID_HANDLE_VALUE;
+  };
 
   FileTarget target = files.Inspect(*mapped);
   bool exists = target.kind == Kind::Regular;
@@ -81,23 +94,23 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD access, DWORD share, LPSECURITY_ATTRI
   // A handle that may change the file works on a replacement (the handheld empties even
   // for a handle without write access).
   bool replaces = (access & GENERIC_WRITE) != 0 || creates || empties;
-  if (target.kind == Kind::Refused) {
-    if (replaces) files.NoteFailure(mapped->display, target.why);
-    return INVALID_HANDLE_VALUE;
-  }
-  if (target.kind == Kind::Folder || target.kind == Kind::NoFolder) return INVALID_HANDLE_VALUE;
+  if (target.kind == Kind::Refused) return fail(target.why);
+  if (target.kind == Kind::Folder) return fail("it is a folder");
+  if (target.kind == Kind::NoFolder) return fail("its folder does not exist");
   if (exists && disposition == CREATE_NEW) return INVALID_HANDLE_VALUE;
   if (!exists && (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING)) return INVALID_HANDLE_VALUE;
 
-  int original = exists ? FileSystem::OpenRegular(target.host) : -1;
+  int original = exists ? FileSystem::OpenRegular(target.host, &whyNot) : -1;
   struct stat info {};
-  if (exists && (original < 0 || ::fstat(original, &info) != 0)) {
-    if (original >= 0) ::close(original);
-    return INVALID_HANDLE_VALUE;
+  if (exists && original < 0) return fail(whyNot);
+  if (exists && ::fstat(original, &info) != 0) {
+    whyNot = std::strerror(errno);
+    ::close(original);
+    return fail(whyNot);
   }
   if (SharingConflict(target, exists ? &info : nullptr, access, share)) {
     if (original >= 0) ::close(original);
-    return INVALID_HANDLE_VALUE;
+    return fail("it is open on another handle that does not share it");
   }
 
   std::shared_ptr<OpenFile> file;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/system/file_system.h"
+#include "core/system/path_mapping.h"
 
 namespace handheld {
 
@@ -86,16 +87,27 @@ std::FILE* FileSystem::OpenStream(std::u16string_view path, std::string_view mod
   using Kind = FileTarget::Kind;
   std::optional<StreamMode> parsed = ParseMode(mode);
   if (!parsed) return nullptr;
-  auto mapped = Map(path);
-  if (!mapped) return nullptr;
+  // A stream that may write is a save on its way: each way it can fail is told.
+  const bool writes = parsed->kind != 'r' || parsed->update;
+  std::string whyNot;
+  auto mapped = Map(path, &whyNot);
+  if (!mapped) {
+    if (writes) NoteFailure(DisplayHandheldPath(path), whyNot);
+    return nullptr;
+  }
+  auto fail = [&](std::string_view why) -> std::FILE* {
+    if (writes) NoteFailure(mapped->display, why);
+    return nullptr;
+  };
   FileTarget target = Inspect(*mapped);
-  bool writes = parsed->kind != 'r' || parsed->update;
-  if (target.kind == Kind::Refused && writes) NoteFailure(mapped->display, target.why);
+  if (target.kind == Kind::Refused) return fail(target.why);
+  if (target.kind == Kind::Folder) return fail("it is a folder");
+  if (target.kind == Kind::NoFolder) return fail("its folder does not exist");
   bool exists = target.kind == Kind::Regular;
-  if (!exists && (parsed->kind == 'r' || target.kind != Kind::Missing)) return nullptr;
+  if (!exists && parsed->kind == 'r') return nullptr;  // nothing to read or update: the answer asked for
 
-  int original = exists ? OpenRegular(target.host) : -1;
-  if (exists && original < 0) return nullptr;
+  int original = exists ? OpenRegular(target.host, &whyNot) : -1;
+  if (exists && original < 0) return fail(whyNot);
   if (!writes) {
     std::FILE* stream = ::fdopen(original, "rb");
     if (stream == nullptr) ::close(original);

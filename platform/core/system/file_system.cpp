@@ -10,26 +10,17 @@
 #include <system_error>
 
 #include "core/device.h"
+#include "core/system/data_folder.h"
 #include "core/system/path_mapping.h"
 #include "text/ascii_case.h"
 
 namespace handheld {
 
-namespace {
-
-std::filesystem::path DefaultDataFolder(const std::string& gameName) {
-  std::filesystem::path base;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / "share";
-  }
-  return base / "handheld-games" / (gameName.empty() ? std::string("game") : gameName);
+bool FileSystem::IsDeviceFile(std::string_view name) const {
+  return (name.size() >= kDeviceFilePrefix.size() &&
+          SameIgnoringAsciiCase(name.substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) ||
+         SameIgnoringAsciiCase(name, LockFileName(device_.options().gameName));
 }
-
-}  // namespace
 
 OpenFile::OpenFile(FileSystem& files, int fd, std::uint32_t access, std::uint32_t share, std::string display)
     : files(files), fd(fd), access(access), share(share), display(std::move(display)) {}
@@ -61,21 +52,27 @@ bool OpenFile::Close() {
 
 FileSystem::FileSystem(Device& device)
     : device_(device),
-      folder_(device.options().dataDir.empty() ? DefaultDataFolder(device.options().gameName)
-                                               : std::filesystem::path(device.options().dataDir)) {}
+      folder_(device.options().dataDir.empty()
+                  ? DefaultDataFolder(device.options().gameName).value_or(std::filesystem::path())
+                  : std::filesystem::path(device.options().dataDir)) {}
 
 FileSystem::~FileSystem() = default;
 
 bool FileSystem::EnsureDataFolder() {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder_, ec)) std::filesystem::create_directories(folder_, ec);
-  if (!ec && std::filesystem::is_directory(folder_, ec)) {
-    if (canonical_.empty()) canonical_ = std::filesystem::canonical(folder_, ec);
-    if (!canonical_.empty()) return true;
+  if (folder_.empty()) {
+    ec = std::make_error_code(std::errc::no_such_file_or_directory);
+  } else {
+    if (!std::filesystem::is_directory(folder_, ec)) std::filesystem::create_directories(folder_, ec);
+    if (!ec && std::filesystem::is_directory(folder_, ec)) {
+      if (canonical_.empty()) canonical_ = std::filesystem::canonical(folder_, ec);
+      if (!canonical_.empty()) return true;
+    }
   }
+  std::string reason = ec ? ec.message() : std::string("it is not a folder");
+  folderFailure_ = "the data folder cannot be made (" + reason + ")";
   if (!folderFailureReported_) {
     folderFailureReported_ = true;
-    std::string reason = ec ? ec.message() : std::string("it is not a folder");
     std::fprintf(stderr, "handheld: cannot create the data folder %s (%s); the game runs on without saving\n",
                  folder_.c_str(), reason.c_str());
   }
@@ -95,14 +92,15 @@ bool FileSystem::Inside(const std::filesystem::path& canonical) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath) {
-  if (!EnsureDataFolder()) return std::nullopt;
-  auto names = SplitHandheldPath(handheldPath);
-  if (!names) return std::nullopt;
-  if (names->size() == 1 && names->front().size() >= kDeviceFilePrefix.size() &&
-      SameIgnoringAsciiCase(std::string_view(names->front()).substr(0, kDeviceFilePrefix.size()), kDeviceFilePrefix)) {
+std::optional<MappedPath> FileSystem::Map(std::u16string_view handheldPath, std::string* whyNot) {
+  auto refuse = [&](std::string why) {
+    if (whyNot != nullptr) *whyNot = std::move(why);
     return std::nullopt;
-  }
+  };
+  if (!EnsureDataFolder()) return refuse(folderFailure_);
+  auto names = SplitHandheldPath(handheldPath);
+  if (!names) return refuse("the name is refused");
+  if (names->size() == 1 && IsDeviceFile(names->front())) return refuse("the name is kept for the device's own files");
   MappedPath mapped;
   mapped.host = ResolveInFolder(folder_, *names);
   for (const auto& name : mapped.host.lexically_relative(folder_)) {
@@ -137,11 +135,15 @@ FileTarget FileSystem::Inspect(const std::filesystem::path& host) {
   return {Kind::Refused, at, "it is not a regular file"};
 }
 
-int FileSystem::OpenRegular(const std::filesystem::path& host) {
+int FileSystem::OpenRegular(const std::filesystem::path& host, std::string* whyNot) {
   int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    if (whyNot != nullptr) *whyNot = std::strerror(errno);
+    return -1;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (whyNot != nullptr) *whyNot = "it is not a regular file";
     ::close(fd);
     return -1;
   }

@@ -68,16 +68,19 @@ struct FileSearch : KernelObject {};
 
 class FileSystem {
  public:
-  // The device keeps its own files in the data folder under names that begin so (the
-  // registry file, its damaged copy and its temporary); the game's paths cannot reach them.
+  // The device keeps its own files in the data folder: the registry file, its damaged
+  // copy and its temporary under names that begin so, and the lock that keeps one copy of
+  // a game running per folder. The game's paths cannot reach them.
   static constexpr std::string_view kDeviceFilePrefix = "registry.txt";
+  static std::string LockFileName(std::string_view game) { return "." + std::string(game) + ".lock"; }
 
   explicit FileSystem(Device& device);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
-  // Options::dataDir, else $XDG_DATA_HOME (default ~/.local/share)/handheld-games/<game>.
+  // Options::dataDir, else the per-user default (data_folder.h); empty when there is no
+  // home for it, so that nothing is saved rather than saved somewhere unexpected.
   const std::filesystem::path& DataFolder() const { return folder_; }
   // The data folder with every link and "." or ".." resolved, once it exists (else as
   // absolute as can be), so that two spellings of one folder compare equal.
@@ -88,17 +91,17 @@ class FileSystem {
   bool EnsureDataFolder();
 
   // Maps a handheld path into the data folder, creating the folder first when it is
-  // missing (names are matched against its entries). Nothing when the folder cannot be
-  // made or the path is refused.
-  std::optional<MappedPath> Map(std::u16string_view handheldPath);
+  // missing (names are matched against its entries). Nothing, with the reason in
+  // `whyNot`, when the folder cannot be made or the path is refused.
+  std::optional<MappedPath> Map(std::u16string_view handheldPath, std::string* whyNot = nullptr);
 
   // Where a mapped path leads, checked against the data folder's boundary.
   FileTarget Inspect(const MappedPath& mapped);
   FileTarget Inspect(const std::filesystem::path& host);
 
-  // Opens a regular file without following a link and without blocking; -1 for anything
-  // else.
-  static int OpenRegular(const std::filesystem::path& host);
+  // Opens a regular file without following a link and without blocking; -1, with the
+  // reason in `whyNot`, for anything else.
+  static int OpenRegular(const std::filesystem::path& host, std::string* whyNot = nullptr);
 
   // Starts rewriting `target` all or nothing, from the open file `original` (-1: none;
   // its contents only when `keepContents`); a failure is told for `display`.
@@ -106,8 +109,8 @@ class FileSystem {
                                                     std::string_view display);
 
   // The run log's "file" lines: "write \name" once a save is in place, "delete \name",
-  // and "failed write \name: why" for a save that was lost, which is also told once a
-  // run on stderr.
+  // and "failed write \name: why" for a save that was lost (any open meant to write that
+  // fails, or a write that fails), which is also told once a run on stderr.
   void NoteWritten(std::string_view display, std::string_view what = "write");
   void NoteFailure(std::string_view display, std::string_view why);
 
@@ -118,12 +121,15 @@ class FileSystem {
 
  private:
   bool Inside(const std::filesystem::path& canonical);
+  // A name at the top of the data folder that is one of the device's own files.
+  bool IsDeviceFile(std::string_view name) const;
 
   Device& device_;
   std::filesystem::path folder_;
   std::filesystem::path canonical_;
   FileFaults faults_;
   bool folderFailureReported_ = false;
+  std::string folderFailure_;  // why the data folder could not be made, the last time
   bool saveFailureReported_ = false;
 };
 

@@ -65,6 +65,15 @@ std::optional<std::vector<std::string>> SplitHandheldPath(std::u16string_view pa
   return names;
 }
 
+std::string DisplayHandheldPath(std::u16string_view path) {
+  std::u16string shown;
+  if (path.empty() || !IsSeparator(path[0])) shown += u'\\';
+  for (char16_t c : path.substr(0, kMaxPathCharacters)) {
+    shown += c < 0x20 || c == 0x7F ? u'?' : IsSeparator(c) ? u'\\' : c;
+  }
+  return ToUtf8(shown);
+}
+
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   std::filesystem::path at = folder;
   for (const std::string& name : names) {

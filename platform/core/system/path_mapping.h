@@ -19,6 +19,11 @@ namespace handheld {
 // desktop allows.
 std::optional<std::vector<std::string>> SplitHandheldPath(std::u16string_view path);
 
+// How the run log names a path the game gave, refused or not: "\" and the names, with
+// any control character shown as "?" so that the log stays one line an event, and no
+// longer than the handheld's longest path.
+std::string DisplayHandheldPath(std::u16string_view path);
+
 // The names joined below `folder`, each taking the spelling of an existing entry that
 // matches it without regard to case (the name as given when none does).
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::vector<std::string>& names);

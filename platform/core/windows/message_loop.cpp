@@ -467,8 +467,8 @@ bool WindowManager::TranslateAccelerator(HWND window, HACCEL table, const MSG& m
 
 // --- One running copy ------------------------------------------------------------------
 
-void WindowManager::StartSingleInstance(const std::string& key) {
-  singleInstance_ = std::make_unique<SingleInstance>(key, [this] {
+void WindowManager::StartSingleInstance(const std::filesystem::path& folder, std::string_view game) {
+  singleInstance_ = std::make_unique<SingleInstance>(folder, game, [this] {
     InputEvent raise;
     raise.kind = Kind::Raise;
     backend_.PostFromAnyThread(std::move(raise));

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/system/file_system.h"
+
 namespace handheld {
 
 namespace {
@@ -39,20 +41,22 @@ std::uint64_t HashOf(const std::string& key) {
   return hash;
 }
 
-// The per-user folder for run-time files: $XDG_RUNTIME_DIR, else one of ours in /tmp.
-std::filesystem::path RuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code ec;
-  if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, ec)) return runtime;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / ("handheld-games-" + std::to_string(::getuid()));
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat info {};
-  // Only a folder of our own that nobody else may write into.
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
-      (info.st_mode & 0022) != 0) {
-    return {};
+// Opens (making it if need be) the lock file without following a link. A start that may
+// not write the file (another account's folder, a read-only one) still takes the lock
+// through a descriptor that only reads: an advisory lock needs no more.
+int OpenLockFile(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   }
-  return folder;
+  if (fd < 0) return -1;
+  struct stat info {};
+  // Only a regular file: a FIFO or a device in its place is left alone.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
@@ -66,15 +70,14 @@ sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const std::string& key, std::function<void()> raiseRequested)
+SingleInstance::SingleInstance(const std::filesystem::path& folder, std::string_view game,
+                               std::function<void()> raiseRequested)
     : raiseRequested_(std::move(raiseRequested)) {
-  std::string name = "handheld-games-" + Hex(HashOf(key));
-  socketName_ = "handheld-games/" + std::to_string(::getuid()) + "/" + name;
-  std::filesystem::path folder = RuntimeFolder();
-  if (folder.empty()) return;  // no place for a lock: every start runs
-  std::filesystem::path lockPath = folder / (name + ".lock");
-  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (lockFd_ < 0) return;
+  // The socket's name comes from the game and its folder alone, not from the account or
+  // the session, so that any start on the folder can reach the running copy.
+  socketName_ = "handheld-games/" + Hex(HashOf(std::string(game) + "\n" + folder.string()));
+  lockFd_ = OpenLockFile(folder / FileSystem::LockFileName(game));
+  if (lockFd_ < 0) return;  // no place for a lock (the folder cannot be written): every start runs
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     anotherRunning_ = errno == EWOULDBLOCK;
     ::close(lockFd_);

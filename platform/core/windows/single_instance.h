@@ -1,7 +1,10 @@
-// One running copy of a game: the first start holds a lock file; a later start finds the
-// lock taken and can ask the first, through a local socket, to bring its window to the
-// front. A game is "the same" when its name and its data folder are the same, so runs
-// with their own data folders (tests, tools) never meet.
+// One running copy of a game per data folder, whoever starts it: the first start holds an
+// advisory lock on a file in the data folder itself for the whole run, so a start from
+// another session, account or shell (su, ssh, cron, another XDG_RUNTIME_DIR) finds it too.
+// A later start finds the lock taken and can ask the first, through a local socket, to
+// bring its window to the front. The lock file stays in the folder between runs (taking
+// it away while another start opens it would let two copies lock two files); nothing is
+// left anywhere else. Runs with their own data folders (tests, tools) never meet.
 #pragma once
 
 #include <atomic>
@@ -20,15 +23,11 @@ class SingleInstance {
   // The handle FindWindowW gives for the other copy's window (even, like our handles).
   static HWND OtherWindow() { return reinterpret_cast<HWND>(std::uintptr_t{0x7FFE0000}); }
 
-  // The key of a game and its data folder (spelled canonically, so that every spelling of
-  // one folder gives one key).
-  static std::string KeyFor(std::string_view game, const std::filesystem::path& folder) {
-    return std::string(game) + "\n" + folder.string();
-  }
-
-  // `key` names the game and its data folder. `raiseRequested` runs on a thread of
-  // this object's own when another start asks us to come to the front.
-  SingleInstance(const std::string& key, std::function<void()> raiseRequested);
+  // `folder` is the game's data folder, spelled canonically (every spelling of one folder
+  // must give one lock and one socket); `game` names the game, so that two games sharing
+  // a folder each run once. `raiseRequested` runs on a thread of this object's own when
+  // another start asks us to come to the front.
+  SingleInstance(const std::filesystem::path& folder, std::string_view game, std::function<void()> raiseRequested);
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;

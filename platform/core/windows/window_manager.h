@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,10 +60,10 @@ class WindowManager {
   void RunModalLoop(HWND owner, const std::function<bool()>& done, const std::function<void()>& cancel);
   bool InModalLoop() const { return modalDepth_ > 0; }
 
-  // Makes this program the one running copy for `key` (the game and its data folder), or
-  // learns that another copy runs: FindWindowW then stands for its window. Program entry
-  // calls this; tests that do not, run as if alone.
-  void StartSingleInstance(const std::string& key);
+  // Makes this program the one running copy of `game` on its data folder (spelled
+  // canonically), or learns that another copy runs: FindWindowW then stands for its
+  // window. Program entry calls this; tests that do not, run as if alone.
+  void StartSingleInstance(const std::filesystem::path& folder, std::string_view game);
 
   // Puts a handler on top of the input handler stack; only the top handler is offered
   // stylus, key and text input, as it reaches the head of the queue. Returns an id for

@@ -36,8 +36,9 @@ Words CityBossScript() {
   // The second slide of each pair leaves later, so the way out of the first stays open.
   w.Fire(142, kSlideAimed, 0, 0).Fire(150, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
   w.Fire(175, kSlideAimed, 1, 0).Fire(183, kSlideAimed, 1, 1).Spread(192, kAimedFast, 5, 30);
-  // Missiles: one bursts near the craft, the other only homes.
-  w.MissileAt(205, kHomingBurst, 45, 8, kSlowBurst, 90).Missile(205, kHomingMissile, 135, 8).Bob(205, 5, 10);
+  // Missiles: two burst out on the flanks, fencing the sides, and one homes.
+  w.Missile(205, kBurstMissile, 0, 8).Missile(205, kBurstMissile, 180, 8).Missile(205, kHomingMissile, 135, 8);
+  w.Bob(205, 5, 10);
   w.Loop(245, 80, kForever);
   return w.Finish();
 }
@@ -59,28 +60,29 @@ Words StormBossScript() {
 // middle, and a slow turn through the field.
 Words AsteroidBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 95);
-  w.Muzzle(110, -140, 0, 0).Fan(110, kAimed, 5, 20);
-  w.Muzzle(120, 140, 0, 0).Fan(120, kAimed, 5, -20);
+  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 115);
+  w.Muzzle(110, -140, 0, 0).Fan(110, kAimedFast, 5, 20);
+  w.Muzzle(120, 140, 0, 0).Fan(120, kAimedFast, 5, -20);
   w.Muzzle(130, 0, 40, 0).Missile(130, kBurstMissile, 45, 8).Missile(130, kBurstMissile, 135, 8);
-  w.Missile(136, kHomingMissile, 90, 8);
+  w.Missile(136, kHomingMissile, 90, 8).Missile(142, kHomingMissile, 270, 8);
   w.Muzzle(150, 0, 0, 0).Sway(150, 5, 25);
-  w.Ring(155, kSpinStraight, 14, 60, 30).Aim(175, kAimedPlasma).Ring(195, kSpinStraight, 14, 60, 30, 13);
-  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimed, 8, 40);
-  w.Loop(250, 110, kForever);
+  w.Ring(155, kSpinStraight, 16, 60, 30).Spread(165, kAimedFast, 5, 30).Aim(175, kAimedPlasma);
+  w.Spread(185, kAimedFast, 5, 30).Ring(195, kSpinStraight, 16, 60, 30, 11);
+  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimed, 8, 40).Spread(245, kAimedFast, 5, 30);
+  w.Loop(260, 110, kForever);
   return w.Finish();
 }
 
 // The fortress core: three shells of fire, each denser than the last, with homing bursts.
 Words FortressBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 2).Halt(90).ShotSpeed(90, 100).ShotDamage(90, 25);
+  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 2).Halt(90).ShotSpeed(90, 120).ShotDamage(90, 25);
   w.Ring(100, kShotStraight, 16, 65, 28).Ring(112, kSpinStraight, 16, 65, 28, 11).Ring(124, kShotStraight, 16, 65, 28);
   w.Aim(140, kAimedPlasma).Aim(150, kAimedPlasma, 8).Aim(160, kAimedPlasma, -8);
   w.Bob(170, 6, 15);
-  w.MissileAt(172, kHomingBurst, 0, 8, kSlowBurst, kSlowBurst).MissileAt(172, kHomingBurst, 180, 8, kSlowBurst, 100).Missile(180, kHomingMissile, 90, 8);
-  w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60);
-  w.Loop(230, 100, kForever);
+  w.Missile(172, kBurstMissile, 0, 8).Missile(172, kBurstMissile, 180, 8).Missile(180, kHomingMissile, 90, 8);
+  w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60).Spread(225, kAimedFast, 5, 30);
+  w.Loop(235, 100, kForever);
   return w.Finish();
 }
 
@@ -88,7 +90,7 @@ Words FortressBossScript() {
 // bring back the whole game's fire: fans, rings, missiles and sliding walls.
 Words LastBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 100);
+  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 120);
   w.ShotDamage(100, 25);
   // Fans.
   w.Muzzle(110, -150, 0, 0).Fan(110, kAimed, 7, 42);
@@ -97,16 +99,17 @@ Words LastBossScript() {
   // Rings.
   w.Sway(150, 5, 20);
   w.Ring(155, kShotStraight, 16, 65, 30).Ring(170, kSpinStraight, 16, 65, 30, 11).Ring(185, kShotStraight, 16, 65, 30);
-  w.Aim(200, kAimedPlasma).Aim(215, kAimedPlasma);
+  w.Aim(200, kAimedPlasma).Spread(207, kAimedFast, 5, 30).Aim(215, kAimedPlasma);
   // Missiles.
   w.Missile(230, kHomingMissile, 30, 8).Missile(230, kHomingMissile, 150, 8);
-  w.MissileAt(240, kHomingBurst, 60, 8, kSlowBurst, 100).Missile(244, kHomingMissile, 120, 8);
-  // The lunge comes once the bursts have gone off, so the craft has room to leave them.
-  w.Surge(262, 20, 25).Spread(267, kAimedFast, 6, 40);
+  w.Missile(240, kBurstMissile, 60, 8).Missile(240, kBurstMissile, 120, 8).Missile(244, kHomingMissile, 120, 8);
+  // The lunge comes once the bursts have gone off below it, so the craft has room.
+  w.Surge(262, 20, 25).Spread(267, kAimedFast, 6, 40).Spread(280, kAimedFast, 5, 30).Spread(293, kAimedFast, 6, 40);
   // Walls, one side after the other so that each leaves a way out.
   w.Fire(314, kSlideAimed, 0, 0).Fire(322, kSlideAimed, 0, 1).Fire(330, kSlideAimed, 1, 0);
-  w.Fire(338, kSlideAimed, 1, 1).Fan(348, kAimed, 7, 42);
-  w.Loop(356, 110, kForever);
+  w.Fire(338, kSlideAimed, 1, 1).Fan(348, kAimedFast, 7, 42);
+  w.Missile(360, kHomingMissile, 20, 8).Missile(360, kHomingMissile, 160, 8).Missile(366, kHomingMissile, 90, 8);
+  w.Loop(375, 110, kForever);
   return w.Finish();
 }
 
@@ -114,7 +117,7 @@ Words LastBossScript() {
 // along the hull, and launches missile waves from its bays.
 Words CapitalShipScript() {
   EnemyWriter w;
-  w.Velocity(0, -4, 0, -40).Halt(100).ShotSpeed(100, 90);
+  w.Velocity(0, -4, 0, -40).Halt(100).ShotSpeed(100, 100);
   // Broadside along the hull.
   for (std::int32_t deck = 0; deck < 5; ++deck) {
     w.Muzzle(110 + 8 * deck, -400 + 200 * deck, 60, 0).Spread(110 + 8 * deck, kAimed, 3, 16);
@@ -123,7 +126,7 @@ Words CapitalShipScript() {
   // Missile bays.
   w.Muzzle(160, -250, -100, 0).Missile(160, kHomingMissile, 120, 10).Missile(164, kHomingMissile, 150, 10);
   w.Muzzle(170, 250, -100, 0).Missile(170, kHomingMissile, 60, 10).Missile(174, kHomingMissile, 30, 10);
-  w.Muzzle(180, 0, 0, 0).Aim(185, kAimedPlasma).Fan(195, kAimedFast, 6, 36);
+  w.Muzzle(180, 0, 0, 0).Aim(185, kAimedPlasma).Fan(195, kAimedFast, 8, 40).Spread(215, kAimedFast, 5, 30);
   w.Velocity(230, -3, 0, 0);
   for (std::int32_t deck = 0; deck < 5; ++deck) {
     w.Muzzle(240 + 8 * deck, 400 - 200 * deck, 60, 0).Spread(240 + 8 * deck, kAimed, 3, 16);

@@ -12,9 +12,6 @@ EnemyWriter Arriving(std::int32_t speed, std::int32_t ticks, std::int32_t lastFr
   return w;
 }
 
-// A guard's shots keep an enemy's usual speed.
-constexpr std::int32_t kGuardShotSpeed = 80;
-
 // Pulls back and away after its last round.
 EnemyWriter& Withdraw(EnemyWriter& w, std::int32_t tick) { return w.Velocity(tick, 0, -5, 60); }
 
@@ -96,7 +93,7 @@ Words TowerGuardScript() {
   EnemyWriter w = Arriving(60, 60, 3, kPingPong);
   w.Sway(70, 5, 18);
   w.Fire(72, kSlideAimed, 0, 0).Fire(76, kSlideAimed, 0, 1).Spread(90, kAimed, 5, 30);
-  w.Fire(105, kSlideAimed, 1, 0).Fire(109, kSlideAimed, 1, 1).MissileAt(125, kHomingBurst, 90, 8, kSlowBurst, kGuardShotSpeed);
+  w.Fire(105, kSlideAimed, 1, 0).Fire(109, kSlideAimed, 1, 1).Missile(125, kBurstMissile, 90, 8);
   w.Loop(142, 70, 3);
   return Withdraw(w, 143).Finish();
 }
@@ -115,7 +112,7 @@ Words SentryGuardScript() {
   EnemyWriter w = Arriving(70, 50, 3);
   w.Sway(60, 9, 10);
   w.Aim(62, kAimedFast, -4).Aim(62, kAimedFast, 4).Aim(80, kAimedFast, -4).Aim(80, kAimedFast, 4);
-  w.MissileAt(95, kHomingBurst, 90, 6, kSlowBurst, kGuardShotSpeed);
+  w.Missile(95, kBurstMissile, 90, 6);
   w.Loop(100, 60, 4);
   return Withdraw(w, 101).Finish();
 }
@@ -124,8 +121,7 @@ Words SentryGuardScript() {
 Words WardenGuardScript() {
   EnemyWriter w = Arriving(60, 60, 3);
   w.Fire(70, kPlasmaStraight, -20, 0, -60).Fire(70, kPlasmaStraight, 20, 0, -60);
-  w.Sway(75, 6, 15).MissileAt(90, kHomingBurst, 45, 6, kSlowBurst, kSlowBurst)
-      .MissileAt(90, kHomingBurst, 135, 6, kSlowBurst, kGuardShotSpeed);
+  w.Sway(75, 6, 15).Missile(90, kBurstMissile, 45, 6).Missile(90, kBurstMissile, 135, 6);
   w.Spread(110, kAimedFast, 4, 24).Fan(120, kAimed, 5, 30);
   w.Loop(135, 70, 3);
   return Withdraw(w, 136).Finish();

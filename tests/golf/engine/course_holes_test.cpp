@@ -1,6 +1,7 @@
 // Every hole of the shipped course, read from the course module as the game reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -93,6 +94,31 @@ TEST_P(CourseHolesTest, ABallPlaysFromTheTeeToRest) {
   EXPECT_TRUE(std::isfinite(ball.motion.position.x) && std::isfinite(ball.motion.position.z));
   const float dx = ball.motion.position.x - scene.tee.position.x, dz = ball.motion.position.z - scene.tee.position.z;
   EXPECT_GT(std::sqrt(dx * dx + dz * dz) / scene.yardScale, 100) << "hole " << index + 1;
+}
+
+// The baked light changes gently across the ground: no triangle spans a jump of light
+// that would show its edges as a hard-edged patch.
+TEST_P(CourseHolesTest, TheBakedLightChangesGentlyAcrossEveryTriangle) {
+  const int index = GetParam();
+  if (index == 18) {
+    gInputs.gameMode = 1;
+    gInputs.practiceKind = 1;
+  }
+  CourseScene scene;
+  ASSERT_TRUE(scene.LoadHole(index == 18 ? 0 : index));
+  const auto vertices = scene.hole.vertices();
+  int steepest = 0;
+  for (const TerrainTriangle& t : scene.hole.triangles()) {
+    int low = 64, high = 0;
+    for (const PolygonCorner& corner : t.corners) {
+      const int level = vertices[static_cast<std::size_t>(corner.vertex)].light >> 16;
+      low = std::min(low, level);
+      high = std::max(high, level);
+    }
+    steepest = std::max(steepest, high - low);
+  }
+  // Light that follows each vertex's own slope jumps by 15 to 40 levels in a triangle.
+  EXPECT_LE(steepest, 10) << "hole " << index + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, CourseHolesTest, ::testing::Range(0, 19));

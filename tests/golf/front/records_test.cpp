@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "golf/front/best_score_screen.h"
+#include "golf/front/front_parts.h"
 #include "golf/front/pro_list_screen.h"
 #include "golf/front/pro_record_screen.h"
 #include "record_screens_fixture.h"
@@ -98,6 +99,23 @@ TEST_F(RecordsTest, ThePlayerListOpensAPlayersRecordAndOnlyTheTapRedrawsIt) {
   EXPECT_EQ(app().currentId, kProListScreen);
   Tap(120, 290);  // back to the title
   EXPECT_EQ(app().currentId, kTitleScreen);
+}
+
+// A course name too wide for the record's column keeps its first word whole and shortens
+// the later ones to initials, from the last; only a name that still does not fit is cut.
+TEST_F(RecordsTest, ALongCourseNameIsShortenedWordByWord) {
+  GolfDisplay& display = *app().display;
+  struct Case {
+    std::u16string name, fitsIn, shown;
+  };
+  for (const Case& c : {Case{u"Larkspur Downs", u"Larkspur Downs", u"Larkspur Downs"},
+                        Case{u"Larkspur Downs", u"Larkspur D.", u"Larkspur D."},
+                        Case{u"Old Larkspur Downs", u"Old Larkspur D.", u"Old Larkspur D."},
+                        Case{u"Old Larkspur Downs", u"Old L. D.", u"Old L. D."},
+                        Case{u"Larkspur", u"Larks", u"Larks"}}) {
+    SCOPED_TRACE(::testing::Message() << std::string(c.fitsIn.begin(), c.fitsIn.end()));
+    EXPECT_EQ(ShortenedName(display, c.name, TextWidth(display, c.fitsIn)), c.shown);
+  }
 }
 
 TEST_F(RecordsTest, ThePlayerRecordScrollsThroughMoreCoursesThanItsRows) {

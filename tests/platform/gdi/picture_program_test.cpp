@@ -6,7 +6,6 @@
 #include "handheld/program.h"
 #include "picture_program/picture_scene.h"
 #include "support/headless_device.h"
-#include "support/runtime_folder.h"
 #include "support/screenshot.h"
 
 namespace handheld::testing {
@@ -41,7 +40,6 @@ class PictureProgram : public ::testing::Test {
     return n;
   }
 
-  ScopedRuntimeFolder runtime_;  // the run's single-instance lock goes with the test
   TempDir folder_;
   Screenshot shot_;
 };

@@ -13,7 +13,6 @@
 #include "handheld/program.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
-#include "support/runtime_folder.h"
 #include "support/scoped_env.h"
 #include "support/screenshot.h"
 
@@ -164,7 +163,6 @@ class ProgramRun : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
 
-  testing::ScopedRuntimeFolder runtime_;  // the run's lock file goes with the test
   testing::TempDir folder_;
 };
 
@@ -239,6 +237,9 @@ TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
   testing::ScopedEnv x11("DISPLAY", nullptr);
   testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  // The desktop's Wayland library, asked whether there is a display, complains when a
+  // session has no run-time folder: give it one, as a desktop session has.
+  testing::ScopedEnv runtime("XDG_RUNTIME_DIR", folder_.path().c_str());
   ::testing::internal::CaptureStderr();
   int status = Run({"--data-dir", Path("data")});
   std::string error = ::testing::internal::GetCapturedStderr();
@@ -251,7 +252,7 @@ TEST_F(ProgramRun, EverySpellingOfARunningCopysDataFolderFindsThatCopy) {
   std::filesystem::create_directory(Path("data"));
   std::filesystem::create_directory_symlink(Path("data"), Path("link"));
   std::atomic<int> raised{0};
-  SingleInstance running(SingleInstance::KeyFor("demo", std::filesystem::canonical(Path("data"))), [&] { ++raised; });
+  SingleInstance running(std::filesystem::canonical(Path("data")), "demo", [&] { ++raised; });
   std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::current_path(folder_.path());
   const std::string spellings[] = {Path("data"), Path("data") + "/", Path(".") + "/./data", Path("link"), "data",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include "handheld/crt.h"
 #include "reaction_pilot.h"
@@ -12,9 +13,11 @@
 #include "shooter/shell/screen_flow.h"
 #include "shooter/shell/sound_setup.h"
 #include "shooter/world/object_classes.h"
+#include "shooter/world/later_parts.h"
 #include "shooter/world/object_groups.h"
 #include "shooter/world/play_screen.h"
 #include "shooter/world/stage_end.h"
+#include "shooter/world/world_rules.h"
 
 namespace korvane::testing {
 namespace {
@@ -31,11 +34,20 @@ void DrawSomeFrames() {
 // The cloud a burst missile leaves: it hurts on every tick the craft stays inside.
 constexpr std::int32_t kCloudKind = 30001;
 
-bool InCloud(const PlayerShip& ship) {
-  for (GameObject* o = GroupList(kGroupEnemyFire); o != nullptr; o = o->next) {
-    if (o->kind == kCloudKind && o->state == kActive && ship.Overlaps(*o)) return true;
+// The kind of what touched the craft as the collision pass began (a cloud before anything
+// else): a shot is gone by the time the tick is over.
+std::int32_t gTouching = 0;
+
+void NoteTouchThenCollide() {
+  gTouching = 0;
+  const PlayerShip& ship = gPlayerShip;
+  for (std::int32_t group : {kGroupEnemyFire, kGroupContactEnemies}) {
+    for (GameObject* o = GroupList(group); o != nullptr; o = o->next) {
+      if (o->state != kActive || IsItemKind(o->kind) || !ship.Overlaps(*o)) continue;
+      if (gTouching != kCloudKind) gTouching = o->kind;
+    }
   }
-  return false;
+  CheckCollisions();
 }
 
 bool BossOnStage() {
@@ -71,7 +83,12 @@ PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& 
       ++record.hits;
       record.livesLost += died ? 1 : 0;
       record.damage += hitPointsBefore - (died ? 0 : ship.hitPoints);
-      record.cloudHits += InCloud(ship) ? 1 : 0;
+      const std::int32_t kind = gTouching;
+      record.cloudHits += kind == kCloudKind ? 1 : 0;
+      if (std::getenv("KORVANE_PILOT_HITS") != nullptr) {
+        std::printf("hit stage %d tick %d by %d, boss on %d ticks, craft at %d %d\n", record.stage, tick, kind,
+                    bossAt >= 0 ? tick - bossAt : -1, ship.x, ship.y);
+      }
     }
     if (bossAt < 0 && BossOnStage()) bossAt = tick, record.levelAtBoss = ship.attackLevel;
     if (bossAt >= 0) record.bossTicks = tick - bossAt;
@@ -86,9 +103,11 @@ PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& 
 std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last) {
   const auto savedSteps = gPlaySteps;
   std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawSomeFrames});
+  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{CheckCollisions}, PlayStep{NoteTouchThenCollide});
   gDataFile.difficulty = difficulty;
   gGameProgress = {};
   handheld::crt::srand(seed);
+  ResetVolleyPhases();  // as at a fresh start of the program, so that runs do not depend on the runs before
   const std::int32_t lives = 7 - 2 * difficulty;
   ReactionPilot pilot;
   std::vector<PilotStage> stages;

@@ -117,7 +117,7 @@ TEST_F(ConduoResourcesTest, EveryGlyphAndFrameOfAStripHasInkAndPaper) {
   struct Strip {
     int id, cellWidth, cellHeight, cells;
   };
-  std::vector<Strip> strips{{146, 10, 16, 10}, {194, 12, 14, 26}, {228, 8, 8, 36}, {192, 24, 24, 10}, {190, 24, 24, 8}};
+  std::vector<Strip> strips{{146, 10, 16, 10}, {228, 8, 8, 36}, {192, 24, 24, 10}, {190, 24, 24, 8}};
   for (const conduo_art::ThemeIds& t : conduo_art::kThemeIds) strips.push_back({t.markers, 24, 24, 21});
   for (const Strip& s : strips) {
     const auto dib = Picture(s.id);
@@ -236,6 +236,19 @@ TEST_F(ConduoResourcesTest, FlowColoursAndButtonEdgesAreEntriesOfTheTable) {
 
 // The game's shade tables pick from entries 16 to 244: darker by at least k in every channel
 // (the nearest, 0 when none), or brighter (the nearest, itself when none).
+// The capitals stand on a plate that fills their cell, so that what they are written over
+// stays out of their line: no index 0 in any cell, and a letter on the plate.
+TEST_F(ConduoResourcesTest, EveryCapitalStandsOnAWholePlate) {
+  const auto dib = Picture(194);
+  ASSERT_TRUE(dib.has_value());
+  for (int n = 0; n < 26; ++n) {
+    const IndexedImage cell = Cell(dib->image, n * 12, 0, 12, 14);
+    const std::set<std::uint8_t> indices(cell.pixels.begin(), cell.pixels.end());
+    EXPECT_EQ(indices.count(0), 0u) << "capital " << n;
+    EXPECT_GE(indices.size(), 3u) << "capital " << n << ": a plate with a letter on it";
+  }
+}
+
 std::array<std::uint8_t, 256> Shade(const toolkit::Palette& table, int k, bool brighter) {
   std::array<std::uint8_t, 256> out{};
   for (int i = 0; i < 256; ++i) {
@@ -293,6 +306,48 @@ TEST_F(ConduoResourcesTest, TheDarkenedLogoIsABackdropForWhiteText) {
   }
   EXPECT_LE(bright * 100, static_cast<int>(logo->image.pixels.size()) * 5)
       << bright << " of " << logo->image.pixels.size() << " pixels stay bright";
+}
+
+// LOAD GAME opens its box over the title with only a light shade: the logo (at (0, 24) of
+// the screen) draws nothing of its own under the box's lines of text, so they are read
+// against the plain background.
+TEST_F(ConduoResourcesTest, TheLogoLeavesTheLoadBoxLinesToTheBackground) {
+  const auto background = Picture(172);
+  const auto logo = Picture(195);
+  ASSERT_TRUE(background && logo);
+  struct Lines {
+    int left, top, right, bottom;  // screen pixels, inclusive
+  };
+  for (const Lines& l : {Lines{40, 65, 148, 78}, Lines{40, 95, 141, 168}}) {
+    int drawn = 0;
+    for (int y = l.top; y <= l.bottom; ++y) {
+      for (int x = l.left; x <= l.right; ++x) {
+        const toolkit::Rgb a = logo->palette[logo->image.at(x, y - 24)];
+        const toolkit::Rgb b = background->palette[background->image.at(x, y)];
+        drawn += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(drawn, 0) << "under the lines from row " << l.top;
+  }
+}
+
+// SAVE GAME darkens the result card by 120 once more under its gold lines: the card's
+// labels are bright on the card, and sink to a dark tone under the box.
+TEST_F(ConduoResourcesTest, ResultLabelsReadOnTheCardAndSinkUnderTheSaveBox) {
+  for (int id : {183, 184, 185, 186}) {
+    const auto label = Picture(id);
+    ASSERT_TRUE(label.has_value()) << id;
+    const auto dark = Shade(label->palette, 120, false);
+    int brightest = 0, brightestShaded = 0;
+    for (std::uint8_t p : label->image.pixels) {
+      if (p == 0) continue;
+      const toolkit::Rgb c = label->palette[p], d = label->palette[dark[p]];
+      brightest = std::max(brightest, c.r + c.g + c.b);
+      brightestShaded = std::max(brightestShaded, d.r + d.g + d.b);
+    }
+    EXPECT_GE(brightest, 540) << "BITMAP " << id << " reads on the card";
+    EXPECT_LE(brightestShaded, 240) << "BITMAP " << id << " under SAVE GAME";
+  }
 }
 
 // The logo and the menu rows are copied whole over the front-end background: where they
