@@ -84,6 +84,24 @@ void DrawOutlinedGlyph(RgbaImage& sheet, const std::vector<std::string_view>& gl
   }
 }
 
+void DitherVertical(RgbaImage& sheet, const SheetRect& area, int y0, int y1, Rgb top, Rgb bottom, int steps,
+                    const RgbaImage* mask) {
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const int span = std::max(1, y1 - y0);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const double t = std::clamp(static_cast<double>(y - y0) / span, 0.0, 1.0) * (steps - 1);
+    const int low = std::min(static_cast<int>(t), steps - 2);
+    const double frac = t - low;
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      if (!sheet.Contains(x, y)) continue;
+      if (mask != nullptr && mask->at(x, y).a < 128) continue;
+      const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
+      const int step = frac > threshold ? low + 1 : low;
+      sheet.at(x, y) = toolkit::Opaque(toolkit::Mix(top, bottom, static_cast<double>(step) / (steps - 1)));
+    }
+  }
+}
+
 void Paste(RgbaImage& sheet, const RgbaImage& sprite, int x, int y) {
   for (int sy = 0; sy < sprite.height; ++sy) {
     for (int sx = 0; sx < sprite.width; ++sx) {

@@ -57,6 +57,13 @@ void Paste(RgbaImage& sheet, const RgbaImage& sprite, int x, int y);
 // Lays `sprite` over `sheet` at (x, y): only its opaque pixels.
 void Overlay(RgbaImage& sheet, const RgbaImage& sprite, int x, int y);
 
+// A vertical gradient from `top` (row y0) to `bottom` (row y1) made of `steps` flat
+// colours blended by a 4 x 4 ordered dither, over the pixels of `sheet` inside `area`
+// (x, y, w, h) that are opaque in `mask` (same size as the sheet; null: all of them).
+// Few flat colours survive the sheet's palette exactly, so the ramp shows no bands.
+void DitherVertical(RgbaImage& sheet, const SheetRect& area, int y0, int y1, Rgb top, Rgb bottom, int steps,
+                    const RgbaImage* mask = nullptr);
+
 struct LetterStyle {
   Rgb fill = colours::kCream;
   Rgb outline = colours::kInk;

@@ -142,6 +142,10 @@ RgbaImage CommonSheet() {
   RgbaImage sheet(kWidth, kHeight, toolkit::kTransparent);
   Paste(sheet, Card(kNavy, Rgb{70, 60, 150}), kCard.x, kCard.y);
   Paste(sheet, Card(kDeepRed, Rgb{220, 70, 70}), kRedCard.x, kRedCard.y);
+  // The plates behind the cards' figures: the card's own colour, solid.
+  Paste(sheet, RgbaImage(kFigurePlate.w, kFigurePlate.h, toolkit::Opaque(kNavy)), kFigurePlate.x, kFigurePlate.y);
+  Paste(sheet, RgbaImage(kRedFigurePlate.w, kRedFigurePlate.h, toolkit::Opaque(kDeepRed)), kRedFigurePlate.x,
+        kRedFigurePlate.y);
 
   for (const tumbalo::common_sheet::Lettering& piece : kLetterings) {
     const SheetRect& rect = piece.rect;

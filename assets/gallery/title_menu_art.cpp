@@ -32,6 +32,11 @@ void Backdrop(RgbaImage& sheet) {
   const SheetRect name{14, 12, 212, 44};
   Overlay(sheet, Letters(name, "TUMBALO", {kGold, kInk, toolkit::Font::kSansBold, toolkit::Align::kCenter}), name.x,
           name.y);
+  // What to do once the shots have landed, where the High Score plaque will cover it
+  // when the menu shows.
+  const SheetRect hint{kItems[2].screenX + 6, kItems[2].screenY + 4, kItems[2].plain.w - 12, kItems[2].plain.h - 8};
+  Overlay(sheet, Letters(hint, "Tap to start", {kGold, kInk, toolkit::Font::kSansBold, toolkit::Align::kCenter}),
+          hint.x, hint.y);
   const SheetRect strap{8, 266, 224, 16};
   Overlay(sheet, Letters(strap, "The shooting gallery", {kCream, kInk, toolkit::Font::kSansBold, toolkit::Align::kCenter}),
           strap.x, strap.y);

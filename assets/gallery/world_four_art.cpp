@@ -30,38 +30,78 @@ constexpr Rgb kLava{255, 110, 30};
 constexpr Rgb kLavaHot{255, 220, 90};
 constexpr double kPi = std::numbers::pi;
 
-// A volcano whose crater mouth is centred at (mouthX, mouthY), `half` wide at the mouth.
-void Volcano(Canvas& canvas, double mouthX, double mouthY, double half, double base) {
-  const std::vector<Point> cone{{mouthX - half, mouthY}, {mouthX + half, mouthY}, {mouthX + base, 300},
-                                {mouthX - base, 300}};
-  canvas.FillPolygon(cone, Paint::Vertical(mouthY, 300, Opaque(kRockLight), Opaque(kRock)));
-  // Lava runs down the side and the mouth glows.
+// The cone of a volcano whose crater mouth is centred at (mouthX, mouthY), `half` wide at
+// the mouth and `base` at the foot.
+std::vector<Point> Cone(double mouthX, double mouthY, double half, double base) {
+  return {{mouthX - half, mouthY}, {mouthX + half, mouthY}, {mouthX + base, 300}, {mouthX - base, 300}};
+}
+
+// A shape drawn crisp in one colour, the size of the backdrop: where a ramp may go.
+RgbaImage Mask(const std::vector<Point>& shape) {
+  Canvas mask(240, 295);
+  mask.FillPolygon(shape, Paint(kCream));
+  return mask.ToImage();
+}
+
+// What lies on a cone: the lava running down and the glowing mouth.
+void VolcanoMarks(Canvas& canvas, double mouthX, double mouthY, double half) {
   const std::vector<Point> run{{mouthX - 3, mouthY}, {mouthX + 4, mouthY}, {mouthX + 10, mouthY + 40},
                                {mouthX + 4, mouthY + 80}, {mouthX + 1, mouthY + 40}};
   canvas.FillPolygon(run, Paint(Rgb{200, 70, 30}));
+  const std::vector<Point> core{{mouthX - 1, mouthY}, {mouthX + 2, mouthY}, {mouthX + 6, mouthY + 38},
+                                {mouthX + 3, mouthY + 64}, {mouthX + 2, mouthY + 38}};
+  canvas.FillPolygon(core, Paint(kLava));
   canvas.FillEllipse(mouthX, mouthY, half, 3, Paint(kRockDark));
   canvas.FillEllipse(mouthX, mouthY - 0.5, half - 3, 1.8, Paint(kLava));
 }
 
 RgbaImage Backdrop() {
-  Canvas canvas(240, 295, Opaque(kSkyTop));
+  RgbaImage picture(240, 295, toolkit::Opaque(kSkyTop));
+  // The dusk sky, dark above and burning low down, in flat steps finely dithered.
+  DitherVertical(picture, {0, 0, 240, 262}, 0, 236, kSkyTop, kSkyLow, 9);
+  // A far ridge, then the three cones, back to front: the right, the left, the middle.
+  const std::vector<Point> ridge{{0, 212}, {30, 196}, {62, 206}, {96, 190}, {140, 204}, {176, 188},
+                                 {214, 200}, {240, 192}, {240, 262}, {0, 262}};
+  const RgbaImage ridgeMask = Mask(ridge);
+  DitherVertical(picture, {0, 186, 240, 80}, 186, 250, Rgb{104, 50, 78}, Rgb{140, 62, 66}, 4, &ridgeMask);
+  struct Peak {
+    double x, y, half, base;
+  };
+  const Peak peaks[] = {{205, 166, 16, 90}, {34, 176, 16, 90}, {123, 187, 17, 100}};
+  for (const Peak& p : peaks) {
+    const SheetRect below{0, static_cast<int>(p.y), 240, 295 - static_cast<int>(p.y)};
+    RgbaImage cone = Mask(Cone(p.x, p.y, p.half, p.base));
+    DitherVertical(picture, below, static_cast<int>(p.y), 290, kRockLight, kRockDark, 5, &cone);
+    // The flank towards the burning sky on the left is lit: the same ramp a step lighter
+    // on the part of this cone that the lit band covers.
+    const RgbaImage band = Mask({{p.x - p.half, p.y}, {p.x - p.half + 6, p.y}, {p.x - 40, 300}, {p.x - 72, 300}});
+    for (int y = 0; y < cone.height; ++y) {
+      for (int x = 0; x < cone.width; ++x) {
+        if (band.at(x, y).a < 128) cone.at(x, y) = toolkit::kTransparent;
+      }
+    }
+    DitherVertical(picture, below, static_cast<int>(p.y), 290, Rgb{150, 98, 84}, Rgb{70, 46, 52}, 5, &cone);
+  }
+  // Dark rocky ground at the foot.
+  DitherVertical(picture, {0, 262, 240, 33}, 262, 294, kRock, kRockDark, 3);
+  Canvas canvas(240, 295);
+  canvas.DrawImage(picture, 0, 0);
   canvas.SetEdges(toolkit::Edges::kSmooth);
-  canvas.FillRect(0, 0, 240, 230, Paint::Vertical(0, 230, Opaque(kSkyTop), Opaque(kSkyLow)));
-  // A few dim stars and drifting smoke.
-  for (const auto& [x, y] : {std::pair{30, 30}, std::pair{90, 46}, std::pair{150, 28}, std::pair{212, 52}, std::pair{64, 80}}) {
+  // Stars in the dark top of the sky, and smoke lit from below.
+  for (const auto& [x, y] : {std::pair{30, 30}, std::pair{90, 46}, std::pair{150, 28}, std::pair{212, 52}, std::pair{64, 80},
+                             std::pair{118, 60}, std::pair{186, 34}, std::pair{12, 58}, std::pair{230, 24}}) {
     canvas.FillRect(x, y, 1, 1, Paint(Rgb{240, 220, 200}));
   }
-  for (const auto& [cx, cy, s] : {std::tuple{70.0, 70.0, 1.0}, std::tuple{170.0, 96.0, 0.8}}) {
-    canvas.FillEllipse(cx, cy, 30 * s, 7 * s, Paint(Rgba{90, 60, 90, 160}));
-    canvas.FillEllipse(cx + 12 * s, cy - 5 * s, 16 * s, 6 * s, Paint(Rgba{90, 60, 90, 140}));
+  for (const auto& [cx, cy, s] : {std::tuple{70.0, 74.0, 1.0}, std::tuple{170.0, 100.0, 0.8}, std::tuple{120.0, 126.0, 0.6}}) {
+    canvas.FillEllipse(cx, cy + 2 * s, 30 * s, 6 * s, Paint(Rgba{200, 90, 70, 110}));
+    canvas.FillEllipse(cx, cy, 30 * s, 7 * s, Paint(Rgba{96, 56, 92, 190}));
+    canvas.FillEllipse(cx + 12 * s, cy - 5 * s, 16 * s, 6 * s, Paint(Rgba{110, 64, 100, 170}));
   }
-  // The three volcanoes, back to front: the right, the left, then the middle.
-  Volcano(canvas, 205, 166, 16, 90);
-  Volcano(canvas, 34, 176, 16, 90);
-  Volcano(canvas, 123, 187, 17, 100);
-  // Dark rocky ground at the foot.
-  canvas.FillRect(0, 262, 240, 33, Paint::Vertical(262, 295, Opaque(kRock), Opaque(kRockDark)));
-  for (int x = 4; x < 240; x += 23) canvas.FillEllipse(x, 270 + (x * 7) % 11, 6, 2.5, Paint(kRockLight));
+  for (const Peak& p : peaks) VolcanoMarks(canvas, p.x, p.y, p.half);
+  for (int x = 4; x < 240; x += 23) {
+    canvas.FillEllipse(x, 270 + (x * 7) % 11, 6, 2.5, Paint(kRockLight));
+    canvas.FillEllipse(x + 1, 271 + (x * 7) % 11, 4, 1.2, Paint(kRock));
+  }
   return canvas.ToImage();
 }
 

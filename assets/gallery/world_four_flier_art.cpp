@@ -5,11 +5,14 @@
 #include "world_four_flier_art.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <numbers>
 #include <vector>
 
 #include "art_kit.h"
 #include "gallery/stages/world_four_sheet.h"
+#include "toolkit/draw/effects.h"
 
 namespace gallery_art {
 namespace {
@@ -23,8 +26,8 @@ using toolkit::Point;
 constexpr Rgb kBeastGreen{80, 200, 90};
 constexpr Rgb kBeastDark{30, 110, 60};
 constexpr Rgb kBeastBelly{200, 240, 140};
-constexpr Rgb kBirdBody{90, 110, 200};
-constexpr Rgb kBirdWing{150, 170, 240};
+constexpr Rgb kBirdBody{255, 244, 200};
+constexpr Rgb kBirdWing{120, 210, 255};
 constexpr Rgb kStone{140, 120, 110};
 constexpr Rgb kStoneDark{90, 74, 70};
 constexpr Rgb kCore{255, 236, 120};
@@ -53,19 +56,38 @@ RgbaImage Beast(int frame) {
   return canvas.ToImage();
 }
 
+// The small bird, drawn pixel by pixel so that its 13 x 17 frame is all bird: a bright
+// body ringed in ink that stands out against the whole dusk sky, a sky-blue wing beating
+// up, level and down, an orange beak.
 RgbaImage Bird(int frame) {
-  Canvas canvas(kBird.w, kBird.h);
-  canvas.SetEdges(toolkit::Edges::kSmooth);
-  const double lift = kWingLift[frame];
-  canvas.FillPolygon(std::vector<Point>{{5, 9}, {8 + lift, 9 + lift * 7.5}, {10, 9 + lift * 5}, {9, 10}},
-                     Paint(kBirdWing));
-  canvas.FillEllipse(6.5, 10, 5, 2.8, Paint(kInk));
-  canvas.FillEllipse(6.5, 10, 4.2, 2.1, Paint(kBirdBody));
-  canvas.FillEllipse(2.5, 8.6, 2.3, 2.1, Paint(kBirdBody));
-  canvas.FillPolygon(std::vector<Point>{{0, 9}, {1.2, 8.2}, {1.2, 9.8}}, Paint(kGold));
-  canvas.FillRect(2, 8, 1, 1, Paint(kCream));
-  canvas.FillPolygon(std::vector<Point>{{10.5, 9}, {13, 8}, {13, 12}, {10.5, 11}}, Paint(kBirdBody));
-  return canvas.ToImage();
+  std::vector<std::string> rows{
+      ".............", ".............", ".............", ".............", ".............",
+      "..kkk........", ".kwwwk.......", "okwkwwkkkkk..", ".kwwwwwwwwwkk", "..kwwwwwwwwwk",
+      "...kkwwwwwkk.", ".....kkkkk...", ".............", ".............", ".............",
+      ".............", "............."};
+  static const std::vector<std::vector<std::string>> kWings{
+      {"........kk...", ".......kbk...", "......kbbk...", "......kbbk...", ".....kbbbk...", ".....kbbk....",
+       "....kbbbk...."},
+      {".............", ".............", ".............", ".............", ".............", ".....kkkkkk..",
+       "....kbbbbbbk."},
+      {".............", ".............", ".............", ".............", ".............", ".............",
+       ".............", ".............", ".............", ".............", ".....kbbbk...", ".....kbbbk...",
+       ".....kbbk....", "....kbbk.....", "....kbk......", "....kk......."}};
+  const std::vector<std::string>& wing = kWings[static_cast<std::size_t>(frame)];
+  for (std::size_t y = 0; y < wing.size(); ++y) {
+    for (std::size_t x = 0; x < wing[y].size(); ++x) {
+      if (wing[y][x] != '.') rows[y][x] = wing[y][x];
+    }
+  }
+  RgbaImage bird(kBird.w, kBird.h, toolkit::kTransparent);
+  const std::map<char, Rgb> inks{{'k', kInk}, {'w', kBirdBody}, {'b', kBirdWing}, {'o', kOrange}};
+  for (int y = 0; y < kBird.h; ++y) {
+    for (int x = 0; x < kBird.w; ++x) {
+      const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      if (c != '.') bird.at(x, y) = toolkit::Opaque(inks.at(c));
+    }
+  }
+  return bird;
 }
 
 // A struck flier tumbling down: its level-winged frame turned a quarter over, one way
@@ -82,18 +104,45 @@ RgbaImage Tumbling(const RgbaImage& flying, bool clockwise) {
   return turned;
 }
 
-// Meteor frame k: a rough stone whose craters turn with k, and its glowing core square
-// at the frame's offset.
+// Meteor frame k: a burning rock tumbling a turn in eight frames, its outline, craters
+// and red-hot cracks turning with k, flames licking round its rim, and its glowing core
+// square at the frame's offset (the only place that colour is used).
 RgbaImage Meteor(int frame) {
   Canvas canvas(kMeteor.w, kMeteor.h);
   canvas.SetEdges(toolkit::Edges::kSmooth);
-  canvas.FillRoundedRect(0.5, 0.5, kMeteor.w - 1, kMeteor.h - 1, 7, Paint(kStoneDark));
-  canvas.FillRoundedRect(1.5, 1.5, kMeteor.w - 3, kMeteor.h - 3, 6, Paint(kStone));
   const double cx = kMeteor.w / 2.0;
   const double cy = kMeteor.h / 2.0;
+  const double turn = frame * kPi / 4;
+  // Radii of the rough outline, in eighths of a turn.
+  constexpr double kRim[] = {1.0, 0.86, 0.97, 0.9, 1.0, 0.84, 0.95, 0.88};
+  auto outline = [&](double grow) {
+    std::vector<Point> points;
+    for (int i = 0; i < 16; ++i) {
+      const double a = turn + i * kPi / 8;
+      const double r = kRim[(i / 2) % 8] * (i % 2 == 0 ? 1.0 : 0.96) + grow;
+      points.push_back({cx + 15.0 * r * std::cos(a), cy + 11.0 * r * std::sin(a)});
+    }
+    return points;
+  };
+  // Flames round the rim: red tongues, then the rock over them.
+  for (int i = 0; i < 8; ++i) {
+    const double a = turn * 1.5 + i * kPi / 4 + 0.3;
+    const double along = i % 2 == 0 ? 1.02 : 0.98;
+    const Point tip{cx + 15.4 * along * std::cos(a), cy + 11.4 * along * std::sin(a)};
+    const Point l{cx + 11.5 * std::cos(a - 0.35), cy + 8.5 * std::sin(a - 0.35)};
+    const Point r{cx + 11.5 * std::cos(a + 0.35), cy + 8.5 * std::sin(a + 0.35)};
+    canvas.FillPolygon(std::vector<Point>{l, tip, r}, Paint(i % 2 == 0 ? kOrange : kRed));
+  }
+  canvas.FillPolygon(outline(-0.12), Paint(kStoneDark));
+  canvas.FillPolygon(outline(-0.2), Paint(kStone));
+  // Lit from above left: a lighter cap.
+  canvas.FillEllipse(cx - 3, cy - 3, 7, 4, Paint(Rgba{200, 180, 170, 120}));
   for (int i = 0; i < 3; ++i) {
-    const double a = frame * kPi / 4 + i * 2 * kPi / 3;
-    canvas.FillEllipse(cx + 10 * std::cos(a), cy + 6 * std::sin(a), 2.2, 1.8, Paint(kStoneDark));
+    const double a = turn + i * 2 * kPi / 3;
+    canvas.FillEllipse(cx + 8 * std::cos(a), cy + 5 * std::sin(a), 2.2, 1.7, Paint(kStoneDark));
+    // A red-hot crack from each crater towards the middle.
+    canvas.DrawLine({cx + 6.5 * std::cos(a), cy + 4 * std::sin(a)}, {cx + 3 * std::cos(a + 0.6), cy + 2 * std::sin(a + 0.6)},
+                    toolkit::Stroke{toolkit::Opaque(kRed), 1});
   }
   canvas.SetEdges(toolkit::Edges::kCrisp);
   const Offset& core = kMeteorCoreOffsets[static_cast<std::size_t>(frame)];

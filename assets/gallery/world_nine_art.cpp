@@ -162,9 +162,13 @@ RgbaImage Ufo(int look) {
   canvas.FillRect(3, 19, 26, 1, Paint(flash ? kGold : Rgb{120, 126, 150}));
   for (int i = 0; i < 4; ++i) canvas.FillEllipse(7 + 6 * i, 21.5, 1.3, 1.3, Paint(flash ? kOrange : kGold));
   if (look == 1) {
-    canvas.FillRect(15, 2, 2, 3, Paint(Rgb{200, 200, 210}));
-    canvas.FillEllipse(16, 2.5, 2.5, 2.5, Paint(kRed));
-    canvas.FillEllipse(15.5, 2, 1, 1, Paint(Rgb{255, 200, 200}));
+    // The mark to look for: a big red beacon on a short mast, ringed dark so it shows
+    // on the night sky, with a bright glint.
+    canvas.SetEdges(toolkit::Edges::kCrisp);
+    canvas.FillRect(15, 5, 2, 2, Paint(Rgb{200, 200, 210}));
+    canvas.FillEllipse(16, 3.5, 4, 3.5, Paint(kDeepRed));
+    canvas.FillEllipse(16, 3.5, 3, 2.6, Paint(kRed));
+    canvas.FillRect(14, 2, 2, 1, Paint(Rgb{255, 200, 200}));
   }
   return canvas.ToImage();
 }

@@ -27,6 +27,19 @@ constexpr Rgb kStallDeep{30, 24, 70};
 constexpr Rgb kBalloonBlue{48, 120, 232};
 constexpr Rgb kBalloonLight{214, 234, 255};
 
+// A striped pole, red and cream turning round it, `w` wide from x.
+void CandyPole(RgbaImage& picture, int x, int w, int top, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    for (int i = 0; i < w; ++i) {
+      const bool red = ((i + y) / 4) % 2 == 0;
+      const bool edge = i == 0 || i == w - 1;
+      Rgb c = red ? kRed : kCream;
+      if (edge) c = red ? kDeepRed : Rgb{200, 190, 170};
+      picture.at(x + i, y) = Opaque(c);
+    }
+  }
+}
+
 RgbaImage Backdrop() {
   Canvas canvas(240, 295, Opaque(Rgb{250, 190, 70}));
   // Sunny tent stripes behind the board.
@@ -37,29 +50,58 @@ RgbaImage Backdrop() {
   for (int x = 0; x < 240; x += 20) canvas.FillEllipse(x + 10, 18, 10, 4, Paint(Rgb{26, 104, 160}));
   canvas.SetEdges(toolkit::Edges::kCrisp);
   canvas.FillRect(0, 17, 240, 1, Paint(kGold));
-  // The board the stalls are cut into.
-  canvas.FillRoundedRect(22, 19, 196, 258, 6, Paint(Rgb{196, 40, 70}));
-  canvas.StrokeRoundedRect(22.5, 19.5, 195, 257, 6, Stroke{Paint(kGold), 1});
+  // The board's shadow on the tent, then the board itself.
+  canvas.FillRoundedRect(25, 22, 196, 258, 6, Paint(Rgb{170, 110, 40}));
+  RgbaImage picture = canvas.ToImage();
+  Canvas boardMask(240, 295);
+  boardMask.FillRoundedRect(22, 19, 196, 258, 6, Paint(kCream));
+  const RgbaImage mask = boardMask.ToImage();
+  DitherVertical(picture, {22, 19, 196, 258}, 19, 276, Rgb{222, 60, 88}, Rgb{150, 24, 56}, 6, &mask);
+  CandyPole(picture, 4, 10, 18, 277);
+  CandyPole(picture, 226, 10, 18, 277);
+  Canvas board(240, 295);
+  board.DrawImage(picture, 0, 0);
+  // A raised rim: light along the top and left, dark along the bottom and right.
+  board.FillRect(25, 21, 190, 2, Paint(Rgb{246, 120, 140}));
+  board.FillRect(24, 23, 2, 250, Paint(Rgb{246, 120, 140}));
+  board.FillRect(25, 273, 190, 2, Paint(Rgb{110, 14, 40}));
+  board.FillRect(214, 23, 2, 250, Paint(Rgb{110, 14, 40}));
+  board.StrokeRoundedRect(22.5, 19.5, 195, 257, 6, Stroke{Paint(kGold), 1});
   for (std::size_t row = 0; row < kRowY.size(); ++row) {
     for (std::size_t col = 0; col < kColumnX.size(); ++col) {
       const int x = kColumnX[col];
       const int y = kRowY[row];
-      // A gold frame, the dark stall, its little counter.
-      canvas.FillRect(x - 2, y - 1, kCellW + 4, kCellH + 3, Paint(kGold));
-      canvas.FillRect(x - 1, y, kCellW + 2, kCellH + 1, Paint(Rgb{170, 120, 30}));
-      canvas.FillRect(x, y, kCellW, kCellH, Paint::Vertical(y, y + kCellH, Opaque(kStallDeep), Opaque(kStall)));
-      canvas.FillRect(x, y + kCellH - 2, kCellW, 2, Paint(kWood));
-      canvas.FillRect(x, y + kCellH - 2, kCellW, 1, Paint(kWoodLight));
+      // The stall's shadow on the board, a gold frame, the dark stall under a little
+      // striped awning, and its counter.
+      board.FillRect(x, y + 1, kCellW + 4, kCellH + 4, Paint(Rgb{110, 14, 40}));
+      board.FillRect(x - 2, y - 1, kCellW + 4, kCellH + 3, Paint(kGold));
+      board.FillRect(x - 1, y, kCellW + 2, kCellH + 1, Paint(Rgb{170, 120, 30}));
+      board.FillRect(x, y, kCellW, kCellH, Paint::Vertical(y, y + kCellH, Opaque(kStallDeep), Opaque(kStall)));
+      for (int i = 0; i < kCellW; ++i) {
+        const Rgb stripe = (i / 3) % 2 == 0 ? kCream : kRed;
+        board.FillRect(x + i, y, 1, 2 + ((i % 3) == 1 ? 1 : 0), Paint(stripe));
+      }
+      board.FillRect(x, y + kCellH - 2, kCellW, 2, Paint(kWood));
+      board.FillRect(x, y + kCellH - 2, kCellW, 1, Paint(kWoodLight));
+      // A brass stud between the stalls.
+      if (col + 1 < kColumnX.size() && row + 1 < kRowY.size()) {
+        board.FillRect(x + kCellW + 4, y + kCellH + 6, 2, 2, Paint(kBrass));
+        board.FillRect(x + kCellW + 4, y + kCellH + 6, 1, 1, Paint(kCream));
+      }
     }
   }
   // Bulbs along the board's edge.
   for (int y = 30; y < 270; y += 16) {
-    for (double x : {26.5, 213.5}) canvas.FillEllipse(x, y + 0.5, 1.6, 1.6, Paint((y / 16) % 2 == 0 ? kCream : kGold));
+    for (int x : {27, 212}) {
+      board.FillRect(x - 1, y - 1, 3, 3, Paint(Rgb{120, 60, 20}));
+      board.FillRect(x, y, 1, 1, Paint((y / 16) % 2 == 0 ? kCream : kGold));
+    }
   }
   // The ground at the front, under the hearts and the gun.
-  canvas.FillRect(0, 277, 240, 18, Paint::Vertical(277, 295, Opaque(Rgb{150, 96, 48}), Opaque(Rgb{110, 66, 30})));
-  canvas.FillRect(0, 277, 240, 1, Paint(kWoodLight));
-  return canvas.ToImage();
+  board.FillRect(0, 277, 240, 18, Paint::Vertical(277, 295, Opaque(Rgb{150, 96, 48}), Opaque(Rgb{110, 66, 30})));
+  board.FillRect(0, 277, 240, 1, Paint(kWoodLight));
+  for (int x = 3; x < 240; x += 17) board.FillRect(x, 283 + (x % 5), 5, 1, Paint(Rgb{120, 76, 36}));
+  return board.ToImage();
 }
 
 struct FaceLook {

@@ -120,7 +120,11 @@ RgbaImage Runner(int kind, int frame, int w, int h) {
       canvas.FillRect(11, 9, 1, 1, Paint(kInk));
       break;
   }
-  return canvas.ToImage();
+  // Ringed in ink, so that a runner reads on the grass at a glance.
+  RgbaImage runner = canvas.ToImage();
+  toolkit::HardenAlpha(runner);
+  toolkit::AddOutline(runner, Opaque(kInk));
+  return runner;
 }
 
 RgbaImage Burst(int frame) {
@@ -167,16 +171,34 @@ RgbaImage RulesPicture(const RgbaImage& backdrop) {
     Paste(picture, button, 20 + 36 * k, 28);
   }
   Overlay(picture, Letters({0, 0, 18, 18}, "\xe2\x89\xa5", small), 176, 33);
-  Overlay(picture, Letters({0, 0, 110, 14}, "(bottom row)", small), 34, 58);
-  Overlay(picture, Letters({0, 0, 40, 16}, "when", small), 4, 78);
-  Overlay(picture, Runner(2, 0, 13, 17), 46, 77);
-  Overlay(picture, Letters({0, 0, 74, 16}, "is right on", small), 62, 78);
-  Overlay(picture, Runner(2, 0, 13, 17), 140, 77);
-  Overlay(picture, Letters({0, 0, 46, 16}, "'s nest", small), 154, 78);
-  Overlay(picture, Letters({0, 0, 118, 14}, "(right column)", small), 40, 100);
-  Canvas nest(24, 12);
-  Nest(nest, 12, 10, 8);
-  Overlay(picture, nest.ToImage(), 204, 80);
+  // How a hit is timed, in words on the left and as a picture on the right: the yellow
+  // lane's button and, along an arrow, its chick standing on its own nest.
+  Overlay(picture, Letters({0, 0, 150, 17}, "Tap a lane's button", small), 2, 56);
+  Overlay(picture, Letters({0, 0, 150, 17}, "as its runner stands", small), 2, 75);
+  Overlay(picture, Letters({0, 0, 150, 17}, "on its own nest", small), 2, 94);
+  Canvas scene(84, 44);
+  scene.FillRoundedRect(0, 0, 84, 44, 4, Paint(kInk));
+  scene.FillRoundedRect(1, 1, 82, 42, 3, Paint(Rgb{110, 200, 90}));
+  scene.FillRect(1, 30, 82, 5, Paint(Rgb{236, 206, 140}));
+  scene.FillRect(72, 6, 1, 26, Paint(kWoodDark));
+  scene.FillPolygon(std::vector<Point>{{73, 6}, {82, 10}, {73, 14}}, Paint(kKindColour[1]));
+  Nest(scene, 58, 34, 7);
+  RgbaImage sceneImage = scene.ToImage();
+  Overlay(sceneImage, Runner(2, 0, 13, 17), 52, 16);
+  RgbaImage lane(kButtonSize, kButtonSize, toolkit::kTransparent);
+  for (int y = 0; y < kButtonSize; ++y) {
+    for (int x = 0; x < kButtonSize; ++x) {
+      const double dx = x - 14.5;
+      const double dy = y - 14.5;
+      if (dx * dx + dy * dy <= 14.5 * 14.5) lane.at(x, y) = backdrop.at(kButtonX[1] + x, kButtonY + y);
+    }
+  }
+  Overlay(sceneImage, lane, 2, 8);
+  Canvas arrow(20, 9);
+  arrow.FillPolygon(std::vector<Point>{{0, 3}, {12, 3}, {12, 0}, {19, 4.5}, {12, 9}, {12, 6}, {0, 6}}, Paint(kInk));
+  arrow.FillPolygon(std::vector<Point>{{1, 4}, {13, 4}, {13, 2}, {17, 4.5}, {13, 7}, {13, 5}, {1, 5}}, Paint(kGold));
+  Overlay(sceneImage, arrow.ToImage(), 31, 18);
+  Overlay(picture, sceneImage, 154, 52);
   toolkit::HardenAlpha(picture);
   return picture;
 }

@@ -33,44 +33,89 @@ constexpr Rgb kClayLight{255, 180, 110};
 constexpr Rgb kCloud{250, 252, 255};
 constexpr double kPi = std::numbers::pi;
 
-// A small wooden trap house at the field's edge, its open side towards the field.
+// A small wooden trap house at the field's edge, its open side towards the field, with a
+// shingled roof and a shadow on the grass.
 void TrapHouse(Canvas& canvas, double x, bool opensRight) {
+  canvas.FillRect(x - 2, 229, 30, 3, Paint(Rgb{40, 110, 40}));
   canvas.FillRect(x, 204, 26, 26, Paint(kWoodDark));
   canvas.FillRect(x + 1, 205, 24, 24, Paint(kWood));
   for (int i = 0; i < 4; ++i) canvas.FillRect(x + 1, 209 + 6 * i, 24, 1, Paint(kWoodDark));
+  canvas.FillRect(opensRight ? x + 1 : x + 21, 205, 4, 24, Paint(kWoodLight));
   canvas.FillPolygon(std::vector<Point>{{x - 3, 205}, {x + 13, 196}, {x + 29, 205}}, Paint(kDeepRed));
+  canvas.FillPolygon(std::vector<Point>{{x + 1, 204}, {x + 13, 197.5}, {x + 13, 200}, {x + 4, 204}}, Paint(kRed));
   const double door = opensRight ? x + 15 : x + 3;
   canvas.FillRect(door, 212, 8, 8, Paint(Rgb{60, 36, 20}));
+  canvas.FillRect(door + 1, 213, 6, 1, Paint(kClay));  // a clay ready to fly
+}
+
+// A round hay bale seen from the side: a straw disc with its rolled rings.
+void HayBale(Canvas& canvas, double cx, double cy, double r) {
+  canvas.FillEllipse(cx, cy, r, r, Paint(Rgb{170, 130, 50}));
+  canvas.FillEllipse(cx, cy, r - 1, r - 1, Paint(Rgb{232, 196, 96}));
+  canvas.StrokeEllipse(cx, cy, r * 0.55, r * 0.55, toolkit::Stroke{Paint(Rgb{190, 150, 60}), 1});
+  canvas.FillRect(cx - 1, cy - 1, 2, 2, Paint(Rgb{190, 150, 60}));
 }
 
 RgbaImage Backdrop() {
-  Canvas canvas(240, 295, Opaque(kSkyTop));
+  RgbaImage picture(240, 295, Opaque(kSkyTop));
+  DitherVertical(picture, {0, 0, 240, 190}, 0, 186, kSkyTop, kSkyLow, 7);
+  Canvas canvas(240, 295);
+  canvas.DrawImage(picture, 0, 0);
   canvas.SetEdges(toolkit::Edges::kSmooth);
-  canvas.FillRect(0, 0, 240, 190, Paint::Vertical(0, 190, Opaque(kSkyTop), Opaque(kSkyLow)));
   for (const auto& [cx, cy, s] : {std::tuple{56.0, 58.0, 1.0}, std::tuple{172.0, 92.0, 0.8}, std::tuple{104.0, 140.0, 0.6}}) {
+    canvas.FillEllipse(cx + 2 * s, cy + 3 * s, 24 * s, 5 * s, Paint(Rgb{206, 226, 246}));
     canvas.FillEllipse(cx, cy, 24 * s, 7 * s, Paint(kCloud));
     canvas.FillEllipse(cx - 8 * s, cy - 5 * s, 12 * s, 8 * s, Paint(kCloud));
     canvas.FillEllipse(cx + 9 * s, cy - 4 * s, 10 * s, 7 * s, Paint(kCloud));
   }
-  // Far hills and a tree line on the horizon.
-  canvas.FillEllipse(40, 196, 80, 24, Paint(kHills));
-  canvas.FillEllipse(200, 198, 90, 22, Paint(kHills));
+  // Far hills, a farm with its windmill on the left one, and a tree line on the horizon.
+  canvas.FillEllipse(200, 196, 90, 24, Paint(Rgb{136, 184, 168}));
+  canvas.FillEllipse(40, 196, 80, 26, Paint(kHills));
+  canvas.SetEdges(toolkit::Edges::kCrisp);
+  canvas.FillRect(52, 166, 10, 8, Paint(Rgb{190, 60, 60}));
+  canvas.FillPolygon(std::vector<Point>{{51, 166}, {57, 161}, {63, 166}}, Paint(Rgb{120, 40, 40}));
+  canvas.FillRect(70, 160, 3, 14, Paint(kCream));
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * kPi / 2 + 0.4;
+    canvas.DrawLine({71.5, 160}, {71.5 + 6 * std::cos(a), 160 + 6 * std::sin(a)}, toolkit::Stroke{Paint(kCream), 1});
+  }
+  canvas.SetEdges(toolkit::Edges::kSmooth);
   for (int x = -4; x < 244; x += 9) {
     const double h = 8 + 5 * std::sin(x * 0.37) + 3 * std::cos(x * 0.11);
     canvas.FillEllipse(x, 186 - h / 2, 6, h / 2 + 2, Paint(kTrees));
+    canvas.FillEllipse(x - 1.5, 185 - h / 2 - 1, 3, h / 4 + 1, Paint(Rgb{84, 152, 84}));
   }
-  // The lawn, mown in stripes, darker towards the front.
+  // The lawn, mown in stripes that widen towards the front.
   canvas.SetEdges(toolkit::Edges::kCrisp);
-  canvas.FillRect(0, 186, 240, 109, Paint::Vertical(186, 295, Opaque(kGrassFar), Opaque(kGrassNear)));
-  for (int i = 0; i < 6; ++i) {
-    const double y = 196 + i * 17;
-    canvas.FillRect(0, y, 240, 8 - i * 0.5, Paint(Rgba{255, 255, 255, 22}));
+  canvas.FillRect(0, 186, 240, 109, Paint(kGrassFar));
+  int y = 187;
+  for (int i = 0; y < 295; ++i) {
+    const int h = 5 + i * 2;
+    const double t = (y - 186) / 109.0;
+    const Rgb base = toolkit::Mix(kGrassFar, kGrassNear, t);
+    canvas.FillRect(0, y, 240, h, Paint(i % 2 == 0 ? base : toolkit::Mix(base, Rgb{170, 230, 120}, 0.25)));
+    y += h;
   }
   canvas.FillRect(0, 186, 240, 1, Paint(Rgb{160, 214, 120}));
-  // A white fence along the back of the field.
+  // Tufts and a few flowers on the lawn.
+  for (int i = 0; i < 22; ++i) {
+    const int tx = (i * 53 + 17) % 232 + 4;
+    const int ty = 200 + (i * 37) % 90;
+    canvas.FillRect(tx, ty, 1, 2, Paint(Rgb{40, 110, 40}));
+    canvas.FillRect(tx + 2, ty - 1, 1, 3, Paint(Rgb{40, 110, 40}));
+    if (i % 4 == 0) canvas.FillRect(tx + 1, ty - 2, 1, 1, Paint(i % 8 == 0 ? kCream : kGold));
+  }
+  // A white fence along the back of the field, hay bales against it, and the range flag.
   for (int x = 30; x < 214; x += 12) canvas.FillRect(x, 180, 2, 10, Paint(kCream));
   canvas.FillRect(30, 182, 184, 1, Paint(kCream));
   canvas.FillRect(30, 186, 184, 1, Paint(kCream));
+  canvas.SetEdges(toolkit::Edges::kSmooth);
+  HayBale(canvas, 48, 186, 6);
+  HayBale(canvas, 60, 188, 5);
+  HayBale(canvas, 184, 187, 6);
+  canvas.SetEdges(toolkit::Edges::kCrisp);
+  canvas.FillRect(120, 164, 1, 26, Paint(kWoodDark));
+  canvas.FillPolygon(std::vector<Point>{{121, 164}, {133, 168}, {121, 172}}, Paint(kRed));
   TrapHouse(canvas, 0, true);
   TrapHouse(canvas, 214, false);
   return canvas.ToImage();

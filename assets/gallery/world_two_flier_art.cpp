@@ -7,6 +7,7 @@
 
 #include "art_kit.h"
 #include "gallery/stages/world_two_sheet.h"
+#include "toolkit/draw/effects.h"
 
 namespace gallery_art {
 namespace {
@@ -19,6 +20,7 @@ using toolkit::Point;
 
 constexpr Rgb kWhite{250, 250, 252};
 constexpr Rgb kGrey{150, 160, 176};
+constexpr Rgb kSlate{104, 116, 140};
 constexpr Rgb kBeak{255, 180, 40};
 constexpr Rgb kFishBlue{70, 120, 230};
 constexpr Rgb kFinBlue{150, 200, 255};
@@ -26,21 +28,27 @@ constexpr Rgb kFinBlue{150, 200, 255};
 // Wing tip heights for the three frames: up, level, down (the body lies at y 16).
 constexpr double kTipY[] = {3, 14, 28};
 
+// The gull: a white body and slate wings with black tips, the whole bird ringed in ink
+// so that it reads on the pale sky as well as on the sea.
 RgbaImage Gull(int frame) {
   Canvas canvas(kGull.w, kGull.h);
-  canvas.SetEdges(toolkit::Edges::kSmooth);
   const double tip = kTipY[frame];
-  std::vector<Point> wing{{4, 16}, {8, tip}, {11, tip + 2}, {10, 17}};
-  canvas.FillPolygon(wing, Paint(kGrey));
-  canvas.FillEllipse(8, 17, 7, 3, Paint(kInk));
-  canvas.FillEllipse(8, 17, 6, 2.2, Paint(kWhite));
-  canvas.FillEllipse(3, 15.5, 2.5, 2.2, Paint(kWhite));
-  std::vector<Point> beak{{0, 15.5}, {1.5, 14.8}, {1.5, 16.4}};
+  std::vector<Point> wing{{4, 16}, {8, tip}, {11.5, tip + 2}, {10.5, 17}};
+  canvas.FillPolygon(wing, Paint(kSlate));
+  // The black wing tip: the outer third of the wing.
+  const double third = (16 - tip) / 3.0;
+  const std::vector<Point> wingTip{{8, tip}, {11.5, tip + 2}, {11, tip + 2 + third}, {7, tip + third}};
+  canvas.FillPolygon(wingTip, Paint(kInk));
+  canvas.FillEllipse(8, 17, 6.5, 2.6, Paint(kWhite));
+  canvas.FillEllipse(3.2, 15.5, 2.4, 2.2, Paint(kWhite));
+  std::vector<Point> beak{{0.6, 15.6}, {2, 14.8}, {2, 16.4}};
   canvas.FillPolygon(beak, Paint(kBeak));
   canvas.FillRect(2, 15, 1, 1, Paint(kInk));
-  std::vector<Point> tail{{13, 16}, {16, 15}, {16, 19}, {13, 18}};
-  canvas.FillPolygon(tail, Paint(kGrey));
-  return canvas.ToImage();
+  std::vector<Point> tail{{13, 16}, {15, 15}, {15, 19}, {13, 18}};
+  canvas.FillPolygon(tail, Paint(kSlate));
+  RgbaImage gull = canvas.ToImage();
+  toolkit::AddOutline(gull, toolkit::Opaque(kInk));
+  return gull;
 }
 
 RgbaImage FlyingFish(int frame) {
@@ -82,7 +90,7 @@ void AddFliersOfWorldTwo(RgbaImage& sheet) {
     Paste(sheet, Gull(frame), kGull.x + kGull.w * frame, kGull.y);
     Paste(sheet, FlyingFish(frame), kFlyingFish.x + kFlyingFish.w * frame, kFlyingFish.y);
   }
-  Paste(sheet, Falling(kGullFalling, kWhite, kGrey), kGullFalling.x, kGullFalling.y);
+  Paste(sheet, Falling(kGullFalling, kWhite, kSlate), kGullFalling.x, kGullFalling.y);
   Paste(sheet, Falling(kFlyingFishFalling, kFishBlue, kFinBlue), kFlyingFishFalling.x, kFlyingFishFalling.y);
 }
 

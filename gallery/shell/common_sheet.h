@@ -54,6 +54,10 @@ inline constexpr SheetRect kStageFail{144, 394, 131, 23};
 inline constexpr SheetRect kLoadOnLabel{370, 397, 68, 15};
 inline constexpr SheetRect kTotalPointLabel{275, 408, 89, 15};
 inline constexpr SheetRect kHamburgerLabel{364, 412, 93, 18};
+// The card made solid behind one large figure (a 12 x 15 digit and a pixel round it), so
+// that figures on the see-through cards read over any stage; one for each card colour.
+inline constexpr SheetRect kFigurePlate{420, 345, 14, 17};
+inline constexpr SheetRect kRedFigurePlate{434, 345, 14, 17};
 
 // The stages' rules-card pieces.
 inline constexpr SheetRect kEquals{63, 328, 13, 10};

@@ -92,6 +92,9 @@ void LoadHighScoreFile(HighScoreTable& table) {
     SaveHighScoreFile(table);
     return;
   }
+  // Rows a short or cut file does not hold are the default table's, so that no empty row
+  // of score 0 makes a game of no points ask for a name.
+  FillDefaultHighScores(table);
   HighScoreImage image{};
   DWORD read = 0;
   if (ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &read, nullptr) == FALSE) read = 0;

@@ -45,6 +45,8 @@ bool PendingQualifies(const HighScoreTable& table);
 void SortHighScores(HighScoreTable& table);
 
 // Loads "Tmbl.dat" into `table`, creating it with the default table when there is none.
+// Rows 0 to 9 that the file does not hold whole are the default table's; a short file
+// leaves record 10 as it was.
 void LoadHighScoreFile(HighScoreTable& table);
 // Writes the whole table to "Tmbl.dat". The platform's file layer replaces the file only
 // when the handle closes after a complete write, so a failure leaves the old file.

@@ -19,7 +19,19 @@ constexpr int kScoreY = 11;
 // More hearts than this would run into the buttons; no game gets near it.
 constexpr int kMostHeartsDrawn = 10;
 
+// The rows the two bands of the display cover: the gun, score and time at the top, the
+// gun and hearts at the bottom.
+constexpr int kTopBandBottom = 23;
+constexpr int kBottomBandTop = 274;
+
 bool InWorldTwo() { return g.scene >= 11 && g.scene <= 14; }
+
+void DrawTimeDigits(int value) {
+  EraseFromScene(107, 2, 25, 15);
+  const int tens = DigitAt(value, 1, 2);
+  if (tens != 0) DrawLargeDigit(tens, 107, 2);
+  DrawLargeDigit(DigitAt(value, 0, 2), 120, 2);
+}
 
 }  // namespace
 
@@ -65,11 +77,20 @@ void UpdateScore() {
   DrawScore(topRight ? 1 : 2);
 }
 
-void DrawTimeLeft() {
-  EraseFromScene(107, 2, 25, 15);
-  const int tens = DigitAt(g.timeLeft, 1, 2);
-  if (tens != 0) DrawLargeDigit(tens, 107, 2);
-  DrawLargeDigit(DigitAt(g.timeLeft, 0, 2), 120, 2);
+void DrawTimeLeft() { DrawTimeDigits(g.timeLeft); }
+
+void RedrawHudCrossedBy(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0 || x >= 240 || x + w <= 0) return;
+  if (y < kTopBandBottom && y + h > 0) {
+    DrawBullets(g.bullets);
+    // The countdown draws the time before it takes the unit off.
+    DrawTimeDigits(g.timeLeft + 1);
+    UpdateScore();
+  }
+  if (y + h > kBottomBandTop && y < 295) {
+    DrawLives();
+    DrawBullets(g.bullets);
+  }
 }
 
 }  // namespace tumbalo

@@ -14,5 +14,9 @@ void DrawScore(int slot);
 // a game), then draws the score with its label.
 void UpdateScore();
 void DrawTimeLeft();
+// A stage's erase from the scene sheet over (x, y, w, h) may have cut into the head-up
+// display: this redraws what it crossed, the top band (gun, time, score) or the bottom
+// band (lives, gun). The time shows the value the countdown last drew.
+void RedrawHudCrossedBy(int x, int y, int w, int h);
 
 }  // namespace tumbalo

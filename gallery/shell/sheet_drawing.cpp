@@ -34,6 +34,13 @@ void DrawLargeDigit(int digit, int x, int y) {
   DrawCommon({kLargeDigitW * digit, kLargeDigitsY, kLargeDigitW, kLargeDigitH}, x, y);
 }
 
+void DrawCardDigit(int digit, int x, int y) {
+  if (digit < 0 || digit > 9) return;
+  using namespace common_sheet;
+  DrawCommon(g.stageFailed != 0 ? kRedFigurePlate : kFigurePlate, x - 1, y - 1);
+  DrawLargeDigit(digit, x, y);
+}
+
 void DrawSmallDigit(int digit, int x, int y) {
   if (digit < 0 || digit > 9) return;
   using namespace common_sheet;
@@ -56,7 +63,7 @@ void DrawDigitRow(long long value, int places, int x0, int y, int step, void (*d
 }
 
 void DrawNumberLine(long long value, int places, int x0, int y) {
-  DrawDigitRow(value, places, x0, y, common_sheet::kLargeDigitW, DrawLargeDigit);
+  DrawDigitRow(value, places, x0, y, common_sheet::kLargeDigitW, DrawCardDigit);
 }
 
 }  // namespace tumbalo

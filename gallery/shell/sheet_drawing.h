@@ -16,6 +16,9 @@ void DrawCommon(const SheetRect& source, int x, int y);
 void DrawScene(int x, int y, int w, int h, int sourceX, int sourceY);
 // Large digit d (0 to 9) at (x, y); anything else draws nothing.
 void DrawLargeDigit(int digit, int x, int y);
+// Large digit d at (x, y) on the rules or result card, over a solid plate of the card's
+// colour (the red card's while the stage is failed).
+void DrawCardDigit(int digit, int x, int y);
 // Small score digit d (0 to 9) at (x, y).
 void DrawSmallDigit(int digit, int x, int y);
 
@@ -25,7 +28,7 @@ int DigitAt(long long value, int k, int places);
 // `places` digits of `value` `step` px apart from x0 (most significant first), drawn with
 // `draw`; leading zeros are skipped and the last digit is always drawn.
 void DrawDigitRow(long long value, int places, int x0, int y, int step, void (*draw)(int digit, int x, int y));
-// A number line of the result card: large digits 12 px apart.
+// A number line of the result card: card digits 12 px apart.
 void DrawNumberLine(long long value, int places, int x0, int y);
 
 }  // namespace tumbalo

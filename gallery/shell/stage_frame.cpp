@@ -181,8 +181,8 @@ void DrawRulesCardBase() {
   DrawCommon(kRequirementLabel, 39, 135);
   DrawCommon(kStartButton, 179, 263);
   const int tens = DigitAt(g.timeLeft, 1, 2);
-  if (tens != 0) DrawLargeDigit(tens, 100, 74);
-  DrawLargeDigit(DigitAt(g.timeLeft, 0, 2), 113, 74);
+  if (tens != 0) DrawCardDigit(tens, 100, 74);
+  DrawCardDigit(DigitAt(g.timeLeft, 0, 2), 113, 74);
 }
 
 void RunStageMessage(const StageShape& shape, HWND window, UINT message, WPARAM, LPARAM lParam) {

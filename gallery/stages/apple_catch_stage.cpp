@@ -256,8 +256,8 @@ void DrawRulesCard() {
   DrawScene(118, 201, kHangingApple.w, kHangingApple.h, kHangingApple.x, kHangingApple.y);
   DrawScene(107, 221, kCatcher.w, kCatcher.h, kCatcherRisingX, kCatcher.y);
   DrawCommon(kAtLeast, 147, 229);
-  DrawLargeDigit(g.requirementDigits[0], 165, 230);
-  DrawLargeDigit(g.requirementDigits[1], 177, 230);
+  DrawCardDigit(g.requirementDigits[0], 165, 230);
+  DrawCardDigit(g.requirementDigits[1], 177, 230);
   DrawCommon(kLoadOnSmall, 99, 250);
 }
 

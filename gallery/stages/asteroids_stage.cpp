@@ -149,8 +149,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 106, 171);
   DrawScene(87, 193, 27, 27, 182, 295);
   DrawCommon(kAtLeast, 119, 200);
-  DrawLargeDigit(g.requirementDigits[0], 137, 201);
-  DrawLargeDigit(g.requirementDigits[1], 149, 201);
+  DrawCardDigit(g.requirementDigits[0], 137, 201);
+  DrawCardDigit(g.requirementDigits[1], 149, 201);
   DrawCommon(kWarning, 12, 223);
   DrawScene(16, 244, 16, 16, 35, 295);
   DrawCommon(kHitBeforeItGetsYou, 39, 244);

@@ -209,11 +209,11 @@ void DrawRulesCard() {
   DrawCommon(kHits, 106, 171);
   DrawScene(40, 192, kHive.w, kHive.h, kHive.x, kHive.y);
   DrawCommon(kEquals, 84, 210);
-  DrawLargeDigit(1, 98, 208);
+  DrawCardDigit(1, 98, 208);
   TransparentImage(g.windowDc, 120, 206, 20, 18, g.sceneSheetDc, kBee.x, kBee.y, kBee.w, kBee.h, g.colorKey);
   DrawCommon(kAtLeast, 142, 208);
-  DrawLargeDigit(g.requirementDigits[0], 162, 208);
-  DrawLargeDigit(g.requirementDigits[1], 174, 208);
+  DrawCardDigit(g.requirementDigits[0], 162, 208);
+  DrawCardDigit(g.requirementDigits[1], 174, 208);
 }
 
 void ShowResult() { ShowHitsResult(); }

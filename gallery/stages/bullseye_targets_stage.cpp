@@ -172,7 +172,7 @@ void DrawRulesCard() {
   DrawScene(46, 188, kBoard.w, kBoard.h + 1, kBoard.x, kBoard.y);
   DrawCommon(kTotalPointSmall, 80, 213);
   DrawCommon(kAtLeast, 159, 211);
-  for (int i = 0; i < 4; ++i) DrawLargeDigit(g.requirementDigits[static_cast<std::size_t>(i)], 177 + 12 * i, 212);
+  for (int i = 0; i < 4; ++i) DrawCardDigit(g.requirementDigits[static_cast<std::size_t>(i)], 177 + 12 * i, 212);
 }
 
 void ShowResult() {

@@ -159,8 +159,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 106, 171);
   DrawScene(93, 211, kDisc.w, kDisc.h, kDisc.x, kDisc.y);
   DrawCommon(kAtLeast, 121, 209);
-  DrawLargeDigit(g.requirementDigits[0], 139, 210);
-  DrawLargeDigit(g.requirementDigits[1], 151, 210);
+  DrawCardDigit(g.requirementDigits[0], 139, 210);
+  DrawCardDigit(g.requirementDigits[1], 151, 210);
 }
 
 void ShowResult() { ShowHitsResult(); }

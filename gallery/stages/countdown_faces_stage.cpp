@@ -169,8 +169,8 @@ void DrawRulesCard() {
   DrawFaceBlock(1, 32, 193);
   DrawFaceBlock(4, 32, 215);
   DrawCommon(kAtLeast, 85, 208);
-  DrawLargeDigit(g.requirementDigits[0], 103, 209);
-  DrawLargeDigit(g.requirementDigits[1], 115, 209);
+  DrawCardDigit(g.requirementDigits[0], 103, 209);
+  DrawCardDigit(g.requirementDigits[1], 115, 209);
   DrawFaceBlock(7, 136, 193);
   DrawFaceBlock(10, 136, 215);
   DrawCommon(kWarning, 14, 248);

@@ -194,8 +194,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 49, 171);
   DrawCommon(kNoHits, 129, 171);
   DrawCommon(kAtLeast, 69, 214);
-  DrawLargeDigit(g.requirementDigits[0], 88, 214);
-  DrawLargeDigit(g.requirementDigits[1], 100, 214);
+  DrawCardDigit(g.requirementDigits[0], 88, 214);
+  DrawCardDigit(g.requirementDigits[1], 100, 214);
   DrawScene(39, 204, kTargetFaceUp.w, kTargetFaceUp.h, kTargetFaceUp.x, kTargetFaceUp.y);
   DrawScene(152, 204, kCrossedTarget.w, kCrossedTarget.h, kCrossedTarget.x, kCrossedTarget.y);
 }

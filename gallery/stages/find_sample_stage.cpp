@@ -187,7 +187,7 @@ void DrawRulesCard() {
   DrawCommon(kCartridge, 201, 101);
   DrawCommon(kHits, 106, 171);
   DrawScene(0, 200, kRulesStrip.w, kRulesStrip.h, kRulesStrip.x, kRulesStrip.y);
-  DrawLargeDigit(g.requirementDigits[0], 185, 202);
+  DrawCardDigit(g.requirementDigits[0], 185, 202);
 }
 
 void ShowResult() { ShowHitsResult(); }

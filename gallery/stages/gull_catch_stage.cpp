@@ -135,8 +135,8 @@ void DrawRulesCard() {
   DrawScene(33, 238, kCatchBoat.w, kCatchBoat.h, kCatchBoat.x, kCatchBoat.y + kCatchBoat.h);
   DrawCommon(kLoadOnSmall, 29, 256);
   DrawCommon(kAtLeast, 82, 244);
-  DrawLargeDigit(g.requirementDigits[0], 99, 245);
-  DrawLargeDigit(g.requirementDigits[1], 111, 245);
+  DrawCardDigit(g.requirementDigits[0], 99, 245);
+  DrawCardDigit(g.requirementDigits[1], 111, 245);
 }
 
 void ShowResult() {

@@ -224,7 +224,7 @@ void DrawRulesCard() {
   constexpr int kCardStackY[6] = {254, 249, 245, 242, 238, 234};
   for (int part = 1; part <= 6; ++part) DrawCardPart(part, 84, kCardStackY[part - 1]);
   DrawCommon(kAtLeast, 122, 247);
-  DrawLargeDigit(g.requirementDigits[0], 140, 248);
+  DrawCardDigit(g.requirementDigits[0], 140, 248);
 }
 
 void ShowResult() {

@@ -268,8 +268,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 49, 171);
   DrawCommon(kNoHits, 129, 171);
   DrawCommon(kAtLeast, 69, 214);
-  DrawLargeDigit(g.requirementDigits[0], 88, 214);
-  DrawLargeDigit(g.requirementDigits[1], 100, 214);
+  DrawCardDigit(g.requirementDigits[0], 88, 214);
+  DrawCardDigit(g.requirementDigits[1], 100, 214);
   const SheetRect& blue = kBlueFishPictures.leap;
   TransparentImage(g.windowDc, 30, 206, 35, 35, g.sceneSheetDc, blue.x + 2 * blue.w, blue.y, blue.w, blue.h,
                    g.colorKey);

@@ -106,8 +106,8 @@ void DrawLaneRulesCard() {
   DrawRulesCardBase();
   DrawCommon(common_sheet::kInfinity, 111, 105);
   DrawScene(0, 166, kRulesPicture.w, kRulesPicture.h, kRulesPicture.x, kRulesPicture.y);
-  DrawLargeDigit(g.requirementDigits[0], 196, 200);
-  DrawLargeDigit(g.requirementDigits[1], 208, 200);
+  DrawCardDigit(g.requirementDigits[0], 196, 200);
+  DrawCardDigit(g.requirementDigits[1], 208, 200);
 }
 
 void RunLaneStageMessage(const StageShape& shape, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

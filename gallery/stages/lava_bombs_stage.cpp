@@ -254,10 +254,12 @@ void DrawRulesCard() {
 
 void ShowResult() { ShowResultUnlessFailed(); }
 
+// Once a bomb has got through in the step, the countdown due in the same tick neither
+// draws the time over the result card nor plays the warning.
 const StageModule kModule{31,
                           HandleMessage,
                           {AtStepPeriod(Step), AtSpawnPeriod(Spawn), Every(100, AnimateBulletHoles),
-                           Every(1200, TickCountdown)},
+                           Every(1200, TickCountdown, true)},
                           4};
 
 }  // namespace tumbalo::LavaBombsStage

@@ -45,6 +45,7 @@ void ShowMeteorBurst() {
   const int by = meteor.y + 1;
   for (int frame = 0; frame < kBurstFrames; ++frame) {
     EraseFromScene(bx, by, kBurst.w + 4, kBurst.h + 2);
+    RedrawHudCrossedBy(bx, by, kBurst.w + 4, kBurst.h + 2);
     DrawVolcanoes(volcanoes);
     DrawScene(bx, by, kBurst.w, kBurst.h, kBurst.x + kBurst.w * frame, kBurst.y);
     Sleep(kFramePauseMs);
@@ -82,6 +83,8 @@ void Step() {
   EraseVolcanoes(volcanoes);
   CountEruption(volcanoes);
   EraseFromScene(meteor.x, meteor.y, kMeteor.w, kMeteor.h);
+  // The meteor climbs out over the top, through the score and the time.
+  RedrawHudCrossedBy(meteor.x, meteor.y, kMeteor.w, kMeteor.h);
   DrawBulletHoles();
   AnimateVolcanoes(volcanoes);
   if (meteor.active != 0) Fly();

@@ -176,8 +176,8 @@ void DrawRulesCard() {
   DrawDigit(3, 101, 210);
   DrawCommon(kInOrders, 121, 204);
   DrawCommon(kAtLeast, 120, 232);
-  DrawLargeDigit(g.requirementDigits[0], 138, 233);
-  if (g.requirement >= 10) DrawLargeDigit(g.requirementDigits[1], 150, 233);
+  DrawCardDigit(g.requirementDigits[0], 138, 233);
+  if (g.requirement >= 10) DrawCardDigit(g.requirementDigits[1], 150, 233);
 }
 
 void ShowResult() { ShowHitsResult(); }

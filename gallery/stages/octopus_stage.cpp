@@ -211,8 +211,8 @@ void DrawRulesCard() {
   DrawCommon(kNoHits, 129, 171);
   DrawScene(39, 207, 21, 28, 42, 295);
   DrawCommon(kAtLeast, 69, 214);
-  DrawLargeDigit(g.requirementDigits[0], 88, 214);
-  DrawLargeDigit(g.requirementDigits[1], 100, 214);
+  DrawCardDigit(g.requirementDigits[0], 88, 214);
+  DrawCardDigit(g.requirementDigits[1], 100, 214);
   DrawScene(138, 204, 31, 32, 0, 353);
   DrawScene(175, 206, 25, 28, 155, 295);
 }

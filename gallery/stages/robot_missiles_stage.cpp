@@ -255,10 +255,12 @@ void DrawRulesCard() {
 
 void ShowResult() { ShowResultUnlessFailed(); }
 
+// A failing step stops the rest of its tick: the countdown due then neither draws the time
+// over the result card nor plays the warning.
 const StageModule kModule{22,
                           HandleMessage,
                           {AtSpawnPeriod(Spawn, true), AtStepPeriod(Step, true), Every(100, AnimateBulletHoles, true),
-                           Every(1200, TickCountdown)},
+                           Every(1200, TickCountdown, true)},
                           4};
 
 }  // namespace tumbalo::RobotMissilesStage

@@ -18,8 +18,8 @@ void DrawHitBeforeItGetsYouCard() {
   DrawReloadAndSixCartridges();
   DrawCommon(kHits, 106, 171);
   DrawCommon(kAtLeast, 119, 200);
-  DrawLargeDigit(g.requirementDigits[0], 137, 201);
-  DrawLargeDigit(g.requirementDigits[1], 149, 201);
+  DrawCardDigit(g.requirementDigits[0], 137, 201);
+  DrawCardDigit(g.requirementDigits[1], 149, 201);
   DrawCommon(kWarning, 12, 223);
   DrawCommon(kHitBeforeItGetsYou, 39, 244);
 }
@@ -31,7 +31,7 @@ void DrawOneShotCard() {
   DrawCommon(kCartridge, 189, 101);
   DrawCommon(kHits, 106, 171);
   DrawCommon(kEquals, 120, 209);
-  DrawLargeDigit(g.requirementDigits[0], 138, 206);
+  DrawCardDigit(g.requirementDigits[0], 138, 206);
 }
 
 }  // namespace tumbalo

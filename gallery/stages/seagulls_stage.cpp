@@ -74,8 +74,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 49, 171);
   DrawCommon(kNoHits, 129, 171);
   DrawCommon(kAtLeast, 65, 214);
-  DrawLargeDigit(g.requirementDigits[0], 83, 214);
-  DrawLargeDigit(g.requirementDigits[1], 95, 214);
+  DrawCardDigit(g.requirementDigits[0], 83, 214);
+  DrawCardDigit(g.requirementDigits[1], 95, 214);
   DrawScene(46, 205, kGull.w, kGull.h, kGull.x, kGull.y);
   DrawScene(154, 203, kFlyingFish.w, kFlyingFish.h, kFlyingFish.x, kFlyingFish.y);
 }

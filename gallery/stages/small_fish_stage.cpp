@@ -180,8 +180,8 @@ void DrawRulesCard() {
   TransparentImage(g.windowDc, 30, 208, 35, 22, g.sceneSheetDc, kSmallFish.x, kSmallFishFrame2Y, kSmallFish.w,
                    kSmallFish.h, g.colorKey);
   DrawCommon(kAtLeast, 69, 214);
-  DrawLargeDigit(g.requirementDigits[0], 88, 214);
-  DrawLargeDigit(g.requirementDigits[1], 100, 214);
+  DrawCardDigit(g.requirementDigits[0], 88, 214);
+  DrawCardDigit(g.requirementDigits[1], 100, 214);
   DrawScene(138, 204, 32, 32, 0, 353);
   DrawScene(171, 205, 31, 27, kBigFish.x, 352);
 }

@@ -189,8 +189,8 @@ void DrawRulesCard() {
   TransparentImage(g.windowDc, 41, 211, 21, 20, g.sceneSheetDc, kYellowBird.x + 4 * kYellowBird.w, kYellowBird.y,
                    kYellowBird.w, kYellowBird.h, g.colorKey);
   DrawCommon(kAtLeast, 65, 214);
-  DrawLargeDigit(g.requirementDigits[0], 83, 214);
-  DrawLargeDigit(g.requirementDigits[1], 95, 214);
+  DrawCardDigit(g.requirementDigits[0], 83, 214);
+  DrawCardDigit(g.requirementDigits[1], 95, 214);
   TransparentImage(g.windowDc, 154, 210, 20, 24, g.sceneSheetDc, kBlueBird.x + 4 * kBlueBird.w, kBlueBird.y,
                    kBlueBird.w, kBlueBird.h, g.colorKey);
 }

@@ -171,8 +171,8 @@ void DrawRulesCard() {
   DrawReloadAndSixCartridges();
   DrawCommon(kHits, 106, 171);
   DrawCommon(kAtLeast, 121, 209);
-  DrawLargeDigit(g.requirementDigits[0], 139, 210);
-  DrawLargeDigit(g.requirementDigits[1], 151, 210);
+  DrawCardDigit(g.requirementDigits[0], 139, 210);
+  DrawCardDigit(g.requirementDigits[1], 151, 210);
   DrawScene(92, 202, kTargetFaceUp.w, kTargetFaceUp.h, kTargetFaceUp.x, kTargetFaceUp.y);
 }
 
@@ -180,7 +180,9 @@ void ShowResult() { ShowHitsResult(); }
 
 int RemainingCount() { return remaining; }
 
+// Once the step has ended the stage (its last target gone), the countdown due in the same
+// tick neither draws the time over the result card nor cuts its fanfare with the warning.
 const StageModule kModule{
-    1, HandleMessage, {AtSpawnPeriod(SpawnTick), AtStepPeriod(StepTick), Every(1200, TickCountdown)}, 3};
+    1, HandleMessage, {AtSpawnPeriod(SpawnTick), AtStepPeriod(StepTick), Every(1200, TickCountdown, true)}, 3};
 
 }  // namespace tumbalo::TurningTargetsStage

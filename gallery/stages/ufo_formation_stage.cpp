@@ -186,8 +186,8 @@ void DrawRulesCard() {
   DrawCommon(kNoHits, 129, 171);
   DrawScene(31, 207, kUfo.w, kUfo.h, kMarkedUfoX, kUfo.y);
   DrawCommon(kAtLeast, 70, 214);
-  DrawLargeDigit(g.requirementDigits[0], 85, 214);
-  DrawLargeDigit(g.requirementDigits[1], 97, 214);
+  DrawCardDigit(g.requirementDigits[0], 85, 214);
+  DrawCardDigit(g.requirementDigits[1], 97, 214);
   DrawScene(149, 207, kUfo.w, kUfo.h, kUfo.x, kUfo.y);
 }
 

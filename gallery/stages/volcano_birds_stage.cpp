@@ -135,15 +135,13 @@ void Step() {
   MaybeErupt(volcanoes);
   EraseVolcanoes(volcanoes);
   for (Flier& f : fliers) {
-    switch (f.state) {
-      case 2: EraseFromScene(f.x, f.y, f.width + 2, f.height + 6); break;
-      case 11: EraseFromScene(f.x, f.y, f.width + 11, f.height + 15); break;
-      case 1: case 3: case 10: case 12: case 99:
-        EraseFromScene(f.x, f.y, f.width, f.height + 3);
-        if (f.state == 99) f.state = 0;
-        break;
-      default: break;
-    }
+    if (f.state == 0) continue;
+    const int grownW = f.state == 2 ? 2 : f.state == 11 ? 11 : 0;
+    const int grownH = f.state == 2 ? 6 : f.state == 11 ? 15 : 3;
+    EraseFromScene(f.x, f.y, f.width + grownW, f.height + grownH);
+    // A flier high in the sky or falling low takes the score or the hearts with it.
+    RedrawHudCrossedBy(f.x, f.y, f.width + grownW, f.height + grownH);
+    if (f.state == 99) f.state = 0;
   }
   CountEruption(volcanoes);
   DrawBulletHoles();
@@ -181,8 +179,8 @@ void DrawRulesCard() {
   DrawCommon(kHits, 49, 171);
   DrawCommon(kNoHits, 129, 171);
   DrawCommon(kAtLeast, 70, 214);
-  DrawLargeDigit(g.requirementDigits[0], 85, 214);
-  DrawLargeDigit(g.requirementDigits[1], 97, 214);
+  DrawCardDigit(g.requirementDigits[0], 85, 214);
+  DrawCardDigit(g.requirementDigits[1], 97, 214);
   DrawSceneScaled(46, 210, 18, 22, kBird);
   DrawScene(147, 203, kBeast.w, kBeast.h, kBeast.x, kBeast.y);
 }

@@ -201,7 +201,7 @@ TEST_F(HighScoresTest, DamagedFilesNeverNameAMissingGlyph) {
     LoseWith(0);
     ASSERT_EQ(g.scene, SceneCode::HighScores);
     for (const HighScoreRecord& row : gFront.highScores) {
-      // A record the file did not reach stays as memory held it (here: empty, drawn as nothing).
+      // A pending record the file did not reach stays as memory held it (here: empty).
       EXPECT_TRUE(row.level == '\0' || row.level == 'E' || row.level == 'N' || row.level == 'H');
       for (char c : row.name) EXPECT_TRUE(c == '\0' || (c >= 'A' && c <= 'Z'));
       EXPECT_EQ(row.name[4], '\0');
@@ -210,6 +210,32 @@ TEST_F(HighScoresTest, DamagedFilesNeverNameAMissingGlyph) {
     if (gFront.nameEntryActive != 0) Key(VK_RETURN);
     Pump(1000);
     Tap(120, 150);
+  }
+}
+
+TEST_F(HighScoresTest, RowsAShortFileDoesNotHoldAreTheDefaultsSoNoPointsAskForNoName) {
+  const HighScoreImage image = EncodeHighScores(HighScoreTable{{{4242, 'E', {'Z', 'O', 'E'}}, {3000, 'H', {'B', 'O'}}}});
+  StartGame();
+  // Nothing, one whole record and a cut one, two whole records.
+  for (const std::size_t bytes : {std::size_t{0}, std::size_t{30}, std::size_t{40}}) {
+    SCOPED_TRACE(bytes);
+    SeedFile(std::vector<std::uint8_t>(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(bytes)));
+    gFront.highScores = {};
+    g.score = 0;  // High Score chosen from the title with no game played
+    ChangeScene(SceneCode::HighScores);
+    EXPECT_EQ(gFront.nameEntryActive, 0);
+    const std::size_t held = bytes / 20;
+    for (std::size_t r = 0; r < 10; ++r) {
+      SCOPED_TRACE(r);
+      const int score = r < held ? image[r * 20] | image[r * 20 + 1] << 8 : 1000 - 100 * static_cast<int>(r);
+      EXPECT_EQ(Row(static_cast<int>(r)).score, score);
+      if (r >= held) {
+        EXPECT_EQ(Name(static_cast<int>(r)), std::string(3, static_cast<char>('A' + r)));
+      }
+    }
+    if (held > 0) {
+      EXPECT_EQ(Name(0), "ZOE");
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "gallery/shell/stage_frame.h"
 #include "gallery/shell/stage_result.h"
 #include "handheld/clock.h"
+#include "handheld/gdi.h"
 #include "support/gallery_fixture.h"
 
 namespace tumbalo::testing {
@@ -133,7 +134,7 @@ TEST_F(StageResultTest, NumberLinesSkipLeadingZerosAndNeverNameAGlyphPastNine) {
   auto digit = [](int d) { return SheetRect{kLargeDigitW * d, kLargeDigitsY, kLargeDigitW, kLargeDigitH}; };
   EraseFromScene(0, 0, 240, 295);
   DrawNumberLine(12, 3, 143, 210);
-  EXPECT_TRUE(ShowsBackground(143, 210, 12, 15));
+  EXPECT_TRUE(ShowsBackground(143, 210, 11, 15));  // all but the next figure's plate edge
   EXPECT_TRUE(ShowsCommon(digit(1), 155, 210));
   EXPECT_TRUE(ShowsCommon(digit(2), 167, 210));
   EraseFromScene(0, 0, 240, 295);
@@ -141,6 +142,33 @@ TEST_F(StageResultTest, NumberLinesSkipLeadingZerosAndNeverNameAGlyphPastNine) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(ShowsCommon(digit(9), 131 + 12 * i, 83));
   EXPECT_EQ(DigitAt(-7, 0, 3), 0);
   EXPECT_EQ(DigitAt(1234, 3, 4), 1);
+}
+
+TEST_F(StageResultTest, CardFiguresSitOnASolidPlateOfTheCardsColour) {
+  // The row just above a figure's cell is all its plate's, where the see-through card
+  // would let every other pixel of the stage through; the figure is drawn over it.
+  struct Place {
+    int x, y, digit;
+  };
+  auto plateShown = [this](const SheetRect& plate, const Place& p) {
+    for (int x = p.x - 1; x <= p.x + kLargeDigitW; ++x) {
+      if (WindowPixel(x, p.y - 1) != GetPixel(g.commonSheetDc, plate.x, plate.y)) return false;
+    }
+    return ShowsCommon({kLargeDigitW * p.digit, kLargeDigitsY, kLargeDigitW, kLargeDigitH}, p.x, p.y);
+  };
+  StartStage(61);  // the rules card: its time (30) and its requirement (20 at the default level)
+  for (const Place& p : {Place{100, 74, 3}, Place{113, 74, 0}, Place{138, 233, 2}, Place{150, 233, 0}}) {
+    EXPECT_TRUE(plateShown(kFigurePlate, p)) << p.x << "," << p.y;
+  }
+  for (const int failed : {0, 1}) {
+    StartAndPlay(1);
+    g.stageFailed = failed;
+    Play(25, 20, 3);
+    EndAndTime();
+    for (const Place& p : {Place{143, 83, 2}, Place{155, 83, 5}, Place{143, 115, 2}, Place{143, 146, 8}, Place{155, 179, 3}}) {
+      EXPECT_TRUE(plateShown(failed != 0 ? kRedFigurePlate : kFigurePlate, p)) << failed << ": " << p.x << "," << p.y;
+    }
+  }
 }
 
 }  // namespace

@@ -82,6 +82,16 @@ TEST_F(TitleMenuTest, ShotsLandOnceThenTheFirstTapOnlyShowsTheMenu) {
   EXPECT_EQ(gFront.titleShotsPending, 0);
   EXPECT_EQ(g.inputLocked, 0);
   EXPECT_TRUE(ShowsBackground(0, 80, 240, 170));
+  // The picture tells what to do: lettering where the High Score plaque will cover it
+  // (its place is not one plain colour now, and the menu's pictures are checked below).
+  const sheet::MenuItem& cover = sheet::kItems[2];
+  std::vector<COLORREF> seen;
+  for (int y = cover.screenY; y < cover.screenY + cover.plain.h; ++y) {
+    for (int x = cover.screenX; x < cover.screenX + cover.plain.w; ++x) {
+      if (std::find(seen.begin(), seen.end(), WindowPixel(x, y)) == seen.end()) seen.push_back(WindowPixel(x, y));
+    }
+  }
+  EXPECT_GE(seen.size(), 3u);
   TapItem(1);  // shows the menu, chooses nothing
   EXPECT_EQ(g.scene, SceneCode::TitleMenu);
   EXPECT_TRUE(MenuShown());
