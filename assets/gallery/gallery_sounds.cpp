@@ -120,19 +120,25 @@ Sound Recipe(int id) {
                                .vibrato = {6, 0.4, 0.1}, .filters = {{FilterKind::ResonantLowPass, 1200, 2}},
                                .length = 0.6, .delay = 0.7});
       break;
-    case 13:  // TimeWarning: a short, insistent beep.
-      s.voices.push_back(Voice{.wave = Wave::Square, .pitch = 1320, .volume = Curve({{0, 0}, {0.005, 1}, {0.09, 0.8}, {0.11, 0}}),
-                               .duty = 0.4, .filters = {{FilterKind::LowPass, 4000}}, .length = 0.11});
+    case 13:  // TimeWarning: a short, clear pip, round rather than buzzing, over the stage.
+      s.voices.push_back(Voice{.wave = Wave::Sine, .pitch = PitchFrequency(86), .volume = Curve({{0, 0}, {0.006, 1}, {0.05, 0.75}, {0.11, 0}}),
+                               .length = 0.11});
+      s.voices.push_back(Voice{.wave = Wave::Triangle, .pitch = PitchFrequency(98), .volume = Decay(0.05), .length = 0.05,
+                               .gain = 0.12});
       break;
     default: throw std::out_of_range("no gallery sound " + std::to_string(id));
   }
   return s;
 }
 
+// Every sound peaks near full scale but the time warning, which repeats every second
+// through a stage's last seconds: at full scale it would bury the shots it is heard over.
+double SoundPeak(int id) { return id == 13 ? 0.42 : 0.9; }
+
 }  // namespace
 
 std::vector<std::uint8_t> SoundWave(int id) {
-  return EffectWave(Recipe(id), kSoundRate, SampleBits::Sixteen, 0.9);
+  return EffectWave(Recipe(id), kSoundRate, SampleBits::Sixteen, SoundPeak(id));
 }
 
 const char* SoundFileName(int id) {

@@ -17,16 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t* end = image.data() + image.size();
   if (parsed->samples < image.data() || parsed->samples + parsed->Bytes() > end) std::abort();
 
-  // Play it through the voice at two output formats; cap the work for long images.
+  // Play it through the voice at two output formats; cap the work for long images. The
+  // second time it is cut early on, and what is left of it eases out.
   for (int channels : {1, 2}) {
     handheld::Voice voice;
     auto sound = std::make_unique<handheld::VoiceSound>();
     sound->image = *parsed;
     voice.Start(std::move(sound), 0);
     std::vector<std::int32_t> acc(512 * 2);
-    for (int chunk = 0; chunk < 64; ++chunk) {
+    const int chunks = channels == 1 ? 64 : 2;
+    for (int chunk = 0; chunk < chunks; ++chunk) {
       if (voice.MixInto(acc.data(), 512, 44100, channels)) break;
     }
+    handheld::CutTails fading;
+    voice.Cut(fading);
+    for (int chunk = 0; chunk < 4 && !fading.Empty(); ++chunk) fading.MixInto(acc.data(), 37, 44100, channels);
   }
   return 0;
 }

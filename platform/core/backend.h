@@ -72,6 +72,14 @@ class Backend {
 
   // Shows a frame of the window area: 0x00RRGGBB pixels, `stride` pixels per row.
   virtual void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) = 0;
+  // Shows a frame of the size of the one before, which it differs from only in rows
+  // [firstRow, endRow). A backend that can update part of its picture takes those alone.
+  virtual void PresentRows(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int firstRow,
+                           int endRow) {
+    (void)firstRow;
+    (void)endRow;
+    Present(pixels, width, height, stride);
+  }
 
   // Desktop text input (the handheld's input panel) on or off.
   virtual void SetTextInput(bool on) = 0;

@@ -37,6 +37,7 @@ struct Options {
   std::vector<std::int64_t> shotAtMs;
   std::string shotDir;           // where headless screenshots go
   std::string logFile;           // where the run log goes (empty: memory only)
+  std::string soundFile;         // headless: where the run's sound is recorded as a WAVE file
   // GetTickCount() = tickBase + milliseconds since start, wrapping at 2^32. Not zero, so
   // that "never happened" timestamps of 0 look old.
   std::uint32_t tickBase = 1000000;

@@ -2,6 +2,7 @@
 // this the one running copy of the game, calls WinMain and stops the device again.
 #include "handheld/program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,6 +42,7 @@ void OutOfMemory() {
 // the reason printed) when the script cannot be read or is malformed.
 std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char* program) {
   auto backend = std::make_unique<HeadlessBackend>();
+  std::uint64_t lastMs = 0;  // the last scripted event or screenshot
   if (!options.scriptFile.empty()) {
     std::ifstream file(options.scriptFile, std::ios::binary);
     if (!file) {
@@ -56,6 +58,7 @@ std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char
       return nullptr;
     }
     for (ScriptEvent& event : *events) {
+      lastMs = std::max(lastMs, event.atMs);
       if (event.input) {
         backend->Schedule(event.atMs, std::move(*event.input));
       } else {
@@ -63,7 +66,10 @@ std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char
       }
     }
   }
-  if (options.untilMs >= 0) backend->CloseAt(static_cast<std::uint64_t>(options.untilMs));
+  for (std::int64_t shotMs : options.shotAtMs) lastMs = std::max(lastMs, static_cast<std::uint64_t>(shotMs));
+  // Without --until (the command line then asked for a script) the run ends once the
+  // script has been played out and a quiet while has passed.
+  backend->CloseAt(options.untilMs >= 0 ? static_cast<std::uint64_t>(options.untilMs) : lastMs + kScriptQuietMs);
   if (!options.shotAtMs.empty()) {
     std::vector<std::uint64_t> times(options.shotAtMs.begin(), options.shotAtMs.end());
     backend->ShootAt(std::move(times), options.shotDir, options.gameName);
@@ -88,6 +94,9 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       return 0;
     case CommandLine::Error:
       std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), UsageText(name).c_str());
+      return kExitUsage;
+    case CommandLine::Refused:
+      std::fprintf(stderr, "%s: %s\n", name, error.c_str());
       return kExitUsage;
     case CommandLine::Run:
       break;

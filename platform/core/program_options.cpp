@@ -26,6 +26,7 @@ constexpr OptionSpec kOptions[] = {
     {"--help", Takes::Nothing, false},   {"--headless", Takes::Nothing, false}, {"--data-dir", Takes::Value, false},
     {"--script", Takes::Value, true},    {"--until", Takes::Value, true},       {"--shot-at", Takes::Value, true},
     {"--shot-dir", Takes::Value, true},  {"--log", Takes::Value, false},      {"--fullscreen", Takes::Nothing, false},
+    {"--sound-file", Takes::Value, true},
 };
 
 }  // namespace
@@ -35,14 +36,17 @@ std::string UsageText(std::string_view program) {
   return "usage: " + name +
          " [--headless] [--fullscreen] [--data-dir DIR] [--script FILE]\n"
          "       [--until MS] [--shot-at MS,MS,...] [--shot-dir DIR] [--log FILE]\n"
+         "       [--sound-file FILE]\n"
          "  --headless       run without a window or sound, on a virtual clock\n"
          "  --fullscreen     start in full screen (Alt+Enter or F11 switches)\n"
          "  --data-dir DIR   keep saves and settings in DIR\n"
          "  --script FILE    headless input, one timed event a line\n"
-         "  --until MS       headless: close the window at MS milliseconds\n"
+         "  --until MS       headless: close the window at MS milliseconds (without it:\n"
+         "                   10 s after the script's last event or the last screenshot)\n"
          "  --shot-at LIST   headless: write screenshots at these times\n"
          "  --shot-dir DIR   where screenshots go (default: the current folder)\n"
          "  --log FILE       write the run log (sounds, message boxes, files) to FILE\n"
+         "  --sound-file FILE  headless: record the run's sound to FILE (WAVE)\n"
          "  --help           show this text\n";
 }
 
@@ -89,6 +93,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
       options.scriptFile = std::string(value);
     } else if (argument == "--log") {
       options.logFile = std::string(value);
+    } else if (argument == "--sound-file") {
+      options.soundFile = std::string(value);
     } else if (argument == "--shot-dir") {
       options.shotDir = std::string(value);
     } else if (argument == "--until") {
@@ -111,7 +117,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
         value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
       }
     }
-    if ((argument == "--data-dir" || argument == "--script" || argument == "--log" || argument == "--shot-dir") &&
+    if ((argument == "--data-dir" || argument == "--script" || argument == "--log" || argument == "--shot-dir" ||
+         argument == "--sound-file") &&
         value.empty()) {
       error = std::string(argument) + " needs a value";
       return CommandLine::Error;
@@ -122,6 +129,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
     return CommandLine::Error;
   }
   options.headless = wantsHeadless;
+  // A game idling on its title always has something due, so a headless run is told when
+  // it is over: at --until, or once its script has been played out.
+  if (options.headless && options.untilMs < 0 && options.scriptFile.empty()) {
+    error = "a headless run needs --until MS (when to close the window) or a --script to play out";
+    return CommandLine::Refused;
+  }
   return CommandLine::Run;
 }
 

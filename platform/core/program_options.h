@@ -1,6 +1,7 @@
 // The command line every game program accepts (the README's list).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,14 @@
 
 namespace handheld {
 
-enum class CommandLine { Run, Help, Error };
+// Refused: the options read, but they ask for a run that would never end; `error` is
+// the one line that says what to add.
+enum class CommandLine { Run, Help, Error, Refused };
+
+// A headless run with a script and no --until closes its window this long after the last
+// event of its script or its last screenshot, whichever is later: long enough for what the
+// last input started (a screen change, a sound, a save) to play out.
+inline constexpr std::uint64_t kScriptQuietMs = 10000;
 
 // Fills the run's fields of `options` from the arguments after the program name. On an
 // error, `error` says what is wrong.

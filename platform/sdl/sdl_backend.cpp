@@ -76,18 +76,32 @@ SdlBackend::BoxOutcome ShowDesktopBox(const SDL_MessageBoxData& data) {
   return Outcome{Outcome::Kind::Button, 0};
 }
 
+// Whether the environment names a display, or a driver, for SDL to use. Without one SDL
+// would try each driver it has, and some print complaints of their own (Wayland's about
+// XDG_RUNTIME_DIR) before the one line the program gives.
+bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = SDL_getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+constexpr const char* kNoDisplay = "there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY";
+
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::chrono::steady_clock::now()) {
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (!DisplayNamed()) throw std::runtime_error(kNoDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
   }
   if (!DriverShowsAWindow()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error("there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY");
+    throw std::runtime_error(kNoDisplay);
   }
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
@@ -113,8 +127,10 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   }
   // The handheld's input panel starts hidden; the game turns typing on when it shows it.
   SDL_StopTextInput();
-  // Full screen from a window of the usual size, so that leaving it finds that window.
-  if (fullscreen) SetFullscreen(true);
+  // Full screen comes with the game's first picture, when the window has taken the game's
+  // own area (the handheld's whole screen until then): it then shows what Alt+Enter from
+  // the window shows, and leaving it finds the window the game's area asks for.
+  fullscreenAtFirstFrame_ = fullscreen;
   Show();
 }
 
@@ -318,6 +334,13 @@ bool SdlBackend::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::SetFullscreen(bool on) {
+  fullscreenAtFirstFrame_ = false;
+  if (on && !fullscreen_) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    windowedScale_ = FitArea(width, height, areaWidth_, areaHeight_).scale;
+  }
   // The desktop's own mode, not a mode change: the picture keeps its whole-number scale,
   // centred, and the mouse maps through the same letterbox as in the window.
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -325,7 +348,16 @@ void SdlBackend::SetFullscreen(bool on) {
     return;
   }
   fullscreen_ = on;
+  if (!on) FitWindowToArea();
   Show();
+}
+
+void SdlBackend::FitWindowToArea() {
+  // Desktops give back the window as it was before full screen (sized for the area of
+  // then) or leave it as large as the screen, and SDL holds back a minimum size set in
+  // full screen: the window takes the game's area as it is now.
+  SDL_SetWindowMinimumSize(window_, areaWidth_, areaHeight_);
+  SDL_SetWindowSize(window_, areaWidth_ * windowedScale_, areaHeight_ * windowedScale_);
 }
 
 void SdlBackend::SetWindowArea(int width, int height) {
@@ -338,8 +370,11 @@ void SdlBackend::SetWindowArea(int width, int height) {
   int scale = FitArea(outerWidth, outerHeight, areaWidth_, areaHeight_).scale;
   areaWidth_ = width;
   areaHeight_ = height;
-  SDL_SetWindowMinimumSize(window_, width, height);
-  SDL_SetWindowSize(window_, width * scale, height * scale);
+  // Full screen goes on filling the desktop; the window takes the new area on its return.
+  if (!fullscreen_) {
+    SDL_SetWindowMinimumSize(window_, width, height);
+    SDL_SetWindowSize(window_, width * scale, height * scale);
+  }
   Show();
 }
 
@@ -357,6 +392,20 @@ void SdlBackend::Present(const std::uint32_t* pixels, int width, int height, std
     if (texture_ == nullptr) return;
   }
   SDL_UpdateTexture(texture_, nullptr, pixels, static_cast<int>(stride * 4));
+  Show();
+  if (fullscreenAtFirstFrame_) SetFullscreen(true);
+}
+
+void SdlBackend::PresentRows(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int firstRow,
+                             int endRow) {
+  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_ || firstRow < 0 || endRow > height ||
+      firstRow >= endRow) {
+    Present(pixels, width, height, stride);
+    return;
+  }
+  // The texture keeps the rest of the picture: only the changed rows travel to the GPU.
+  SDL_Rect rows{0, firstRow, width, endRow - firstRow};
+  SDL_UpdateTexture(texture_, &rows, pixels + firstRow * stride, static_cast<int>(stride * 4));
   Show();
 }
 

@@ -50,6 +50,8 @@ class SdlBackend : public Backend {
   void SetWindowArea(int width, int height) override;
   void SetTitle(std::u16string_view title) override;
   void Present(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) override;
+  void PresentRows(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int firstRow,
+                   int endRow) override;
   void SetTextInput(bool on) override;
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
@@ -87,6 +89,8 @@ class SdlBackend : public Backend {
   // release so that neither reaches the game. True when the event was one of these.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool on);
+  // Sizes the window for the game's area at the scale it had before full screen.
+  void FitWindowToArea();
   void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
   // Held keys repeat on our own clock, whatever the desktop's repeat settings: the input
   // from `from` on is noted, and a repeat that is due follows it.
@@ -111,6 +115,8 @@ class SdlBackend : public Backend {
 
   PadInput pad_;
   bool fullscreen_ = false;
+  bool fullscreenAtFirstFrame_ = false;  // --fullscreen, before the game's first picture
+  int windowedScale_ = 1;                 // the window's scale when full screen began
   std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
   KeyRepeat keyRepeat_;  // on RealMs()
 

@@ -81,9 +81,15 @@ void DrawTable() {
   }
 }
 
+// The alphabet's band: a dark bronze plate under the blue-white letters, lit at its top
+// edge, with the current letter's cell in crimson; both stay dark enough that the
+// letters' blue lower rows keep standing out.
+constexpr std::uint16_t kAlphabetBandTop = 0x49C5, kAlphabetBandBottom = 0x0820;
+constexpr std::uint16_t kCurrentLetterCell = 0x6863;
+
 void DrawNameEntry() {
-  FillGradientRows(gBackBuffer, 0, 261, 239, 278, 0x1A0D, 0xBF1E);
-  FillBox(gBackBuffer, 118, 263, 136, 276, 0xB8CD);
+  FillGradientRows(gBackBuffer, 0, 261, 239, 278, kAlphabetBandTop, kAlphabetBandBottom);
+  FillBox(gBackBuffer, 118, 263, 136, 276, kCurrentLetterCell);
   if ((gFrameCounter / 3) % 2 == 1) {
     const int i = gLetterIndex;
     FillBox(gBackBuffer, 180 + 14 * i, 95 + 20 * gNewPlace, 194 + 14 * i, 96 + 20 * gNewPlace, kWhite);

@@ -1,4 +1,6 @@
 // Straight shots of both sides, the sliding enemy shot and the third craft's laser.
+#include <utility>
+
 #include "shooter/shell/back_buffer.h"
 #include "shooter/shell/shapes.h"
 #include "shooter/world/object_classes.h"
@@ -98,6 +100,13 @@ void LaserBeam::Draw() {
   const std::uint16_t colour = (animPhase & 1) != 0 ? kWhite : std::uint16_t{0x32FE};
   FillQuadBlend(gBackBuffer, fl, ft, nl, nt, nr, nb, fr, fb, colour);
   FillQuadBlend(gBackBuffer, fr, ft, nr, nt, nl, nb, fl, fb, colour);
+  // The beam's hot core, solid along its axis, so that the see-through sheets read as a
+  // beam on any backdrop and not as a faint wedge under the craft.
+  const std::int32_t midX = x + width / 2, midY = y + height / 2;
+  const std::int32_t x0 = ProjectX(midX, z), y0 = ProjectY(midY, z), x1 = ProjectX(midX, far), y1 = ProjectY(midY, far);
+  for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}}) {
+    DrawLine(gBackBuffer, x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour);
+  }
 }
 
 }  // namespace korvane

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
     for (int cue = 0; cue < teevale2_sounds::kCueCount; ++cue) {
-      const auto wave = toolkit::audio::WaveFile(teevale2_sounds::CueSound(cue), toolkit::audio::SampleBits::Sixteen);
+      const auto wave = toolkit::audio::EffectWaveFile(teevale2_sounds::CueSound(cue), toolkit::audio::SampleBits::Sixteen);
       toolkit::WriteFileIfChanged(out / ("cue_" + std::to_string(teevale2_sounds::kFirstCue + cue) + ".wav"), wave);
     }
   });

@@ -64,7 +64,8 @@ const RgbaImage& Background() {
 
 // Darkens the inside of opaque shapes, leaving a rim `rim` pixels wide (the dark ring round
 // them and the bright edge inside it) as they were: a face further than `rim` from any
-// transparent pixel sinks to dark bronze.
+// transparent pixel sinks to a bronze just dark enough that darkening by 120 takes it near
+// to black.
 void SinkFaces(RgbaImage& image, int rim) {
   const RgbaImage before = image;
   auto opaque = [&](int x, int y) {
@@ -81,7 +82,7 @@ void SinkFaces(RgbaImage& image, int rim) {
       }
       if (!inside) continue;
       // Bronze from the shared table's sand ramp, lighter at the top.
-      const Rgb face = Ramp({{144, 100, 40}, {112, 68, 8}, {96, 52, 0}}, y / (image.height - 1.0));
+      const Rgb face = Ramp({{216, 160, 64}, {184, 124, 36}, {152, 96, 16}}, y / (image.height - 1.0));
       image.at(x, y) = Rgba{face.r, face.g, face.b, 255};
     }
   }
@@ -131,12 +132,12 @@ RgbaImage TitleLogo() {
                                                 {1, Op({32, 36, 48})}}));
   }
   Over(logo, canvas.ToImage(), 0, 0);
-  // The name: letters of dark bronze inside a bright gilt rim. The story screens show the
+  // The name: letters of bronze inside a bright gilt rim. The story screens show the
   // logo darkened under their texts, and a darkening takes the bronze near to black and
   // leaves only the thin rims, which white text reads clearly over; on the title the rims
   // carry the shine.
   const LetterStyle name{.size = 34, .fill = {{255, 255, 236}, {255, 216, 96}, {232, 120, 32}},
-                         .outline = kInk, .outlineWidth = 2, .shadow = Rgb{4, 4, 8}};
+                         .outline = kInk, .outlineWidth = 1, .shadow = Rgb{4, 4, 8}};
   RgbaImage letters = Letters("CONDUO", 214, 26, name);
   SinkFaces(letters, 2);
   Over(logo, letters, 8, 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "item_capsules.h"
 #include "play_families.h"
 #include "toolkit/draw/canvas.h"
 #include "toolkit/draw/font.h"
@@ -38,27 +39,82 @@ void Star(cairo_t* cr, int points, double inner, double outer, double turn) {
   cairo_close_path(cr);
 }
 
-// The fireball, pixel by pixel: a ragged ball that swells white-hot, burns through
-// yellow and orange, then cools to smoke that breaks up and is gone.
+// A plain filled disc of radius r.
+void Disc(cairo_t* cr, double r, Rgb c) {
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+  SetRgb(cr, c);
+  cairo_fill(cr);
+}
+
+// The outline of enemy fire: darker than any backdrop's darks but for space's black.
+constexpr Rgb kShotOutline{26, 6, 22};
+
+// The fireball, pixel by pixel, with a shape that reads at a glance: a star-burst flash,
+// then a lobed ball with a white-hot heart and a dark scorched rim round its billows,
+// ringed by a broken shock wave and flying sparks, cooling at last to smoke puffs that
+// part and fade.
 RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
   const double t = frame / 6.0;
-  const double radius = 0.42 + 0.55 * std::sqrt(std::min(1.0, frame / 3.5));
-  const double heat = std::max(0.0, 1.35 - t * 1.45);
+  const double radius = 0.36 + 0.5 * std::sqrt(std::min(1.0, frame / 3.0));
+  const double heat = std::max(0.0, 1.3 - t * 1.35);
+  const double phase = Hash01(static_cast<int>(seed), 3, seed) * 2 * kPi;
   RgbaImage image(size, size);
+  // The billows: the ball's edge swells and dips round it, five big lobes and smaller ones.
+  auto edgeAt = [&](double a) {
+    return radius * (0.8 + 0.1 * std::sin(5 * a + phase) + 0.06 * std::sin(9 * a + 2 * phase) +
+                     0.04 * std::sin(13 * a + 3 * phase));
+  };
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const double u = (x + 0.5) / size * 2 - 1, v = (y + 0.5) / size * 2 - 1;
       const double d = std::sqrt(u * u + v * v);
-      const double n = Fbm(u * 2.6 + 7, v * 2.6 + 3, seed + static_cast<std::uint32_t>(frame / 2), 4);
-      const double edge = std::min(0.97, radius * (0.72 + 0.5 * n));  // round, never cut by the frame
-      if (d > edge) continue;
-      // Smoke eats the ball from the outside in as it cools.
-      const double density = (1 - d / edge) + 0.6 * n - 0.8 * t * t;
-      if (density < 0.08) continue;
-      const double temperature = heat * (1.15 - 0.75 * d / edge) + 0.35 * (n - 0.5);
-      const Rgb c = Ramp({{46, 40, 40}, {96, 64, 52}, {176, 52, 20}, {236, 112, 24}, {255, 200, 64}, {255, 250, 220}},
-                         std::clamp(temperature, 0.0, 1.0));
-      image.at(x, y) = Opaque(c);
+      const double a = std::atan2(v, u);
+      const double n = Fbm(u * 2.6 + 7, v * 2.6 + 3, seed + static_cast<std::uint32_t>(frame / 2), 3);
+      const double edge = std::min(0.96, edgeAt(a) * (0.9 + 0.2 * n));
+      if (frame == 0) {
+        // The flash: a white star of eight rays round a hot core.
+        const double ray = std::pow(std::abs(std::cos(4 * a + phase)), 6);
+        const double reach = 0.3 + 0.6 * ray;
+        if (d < reach) image.at(x, y) = Opaque(d < 0.22 ? Rgb{255, 255, 255} : Ramp({{255, 255, 230}, {255, 220, 120}}, d / reach));
+        continue;
+      }
+      if (d <= edge) {
+        const double depth = d / edge;
+        if (t > 0.6) {
+          // Smoke: the ball breaks into puffs that thin out from their edges.
+          const double puff = 1.3 * n + 0.08 * std::sin(5 * a + phase) - (t - 0.6) * 1.0 + 0.3 * (1 - depth);
+          if (puff < 0.62) continue;
+          const bool rim = puff < 0.7 || depth > 0.9;
+          image.at(x, y) = Opaque(rim ? Rgb{40, 32, 34} : Ramp({{120, 84, 64}, {84, 62, 54}}, depth));
+          continue;
+        }
+        if (depth > 0.86) {
+          image.at(x, y) = Opaque(Rgb{110, 28, 12});  // the scorched rim that gives the ball its outline
+          continue;
+        }
+        const double temperature = heat * (1.2 - 0.85 * depth) + 0.3 * (n - 0.5);
+        image.at(x, y) = Opaque(Ramp({{150, 40, 16}, {220, 84, 20}, {250, 150, 30}, {255, 214, 90}, {255, 250, 225}},
+                                     std::clamp(temperature, 0.0, 1.0)));
+        continue;
+      }
+      // The shock wave, broken into arcs, racing out ahead of the ball.
+      const double wave = radius + 0.06 + 0.1 * frame;
+      if (frame <= 3 && std::abs(d - wave) < 0.035 + 0.01 * frame && std::sin(7 * a + phase * 2) > -0.2 && d < 0.98) {
+        image.at(x, y) = Opaque(Ramp({{255, 250, 210}, {255, 200, 110}}, frame / 3.0));
+      }
+    }
+  }
+  // Sparks flung out from the blast, each a short bright streak, gone with the smoke.
+  if (frame >= 1 && frame <= 4) {
+    for (int k = 0; k < 9; ++k) {
+      const double a = phase + k * 2 * kPi / 9 + 0.3 * Hash01(k, 1, seed);
+      const double r = radius * (0.9 + 0.18 * frame) * (0.85 + 0.3 * Hash01(k, 2, seed));
+      for (double step = 0; step < 0.08; step += 0.5 / size) {
+        const int px = static_cast<int>((std::cos(a) * (r - step) + 1) / 2 * size);
+        const int py = static_cast<int>((std::sin(a) * (r - step) + 1) / 2 * size);
+        if (px >= 1 && py >= 1 && px < size - 1 && py < size - 1) image.at(px, py) = Opaque(Rgb{255, 236, 160});
+      }
     }
   }
   // No stray specks: a pixel with fewer than two shown neighbours goes.
@@ -78,7 +134,7 @@ RgbaImage ExplosionFrame(int size, int frame, std::uint32_t seed) {
 
 // Item capsule: a glassy pill of the item's colour with its sign; the second frame of
 // each pair turns it so that the light runs round it.
-void Capsule(cairo_t* cr, Rgb color, const char* sign, int phase) {
+void Capsule(cairo_t* cr, Rgb color, char mark, int phase) {
   const double w = phase == 0 ? 0.86 : 0.74;
   cairo_save(cr);
   cairo_new_path(cr);
@@ -102,30 +158,45 @@ void Capsule(cairo_t* cr, Rgb color, const char* sign, int phase) {
     SetRgb(cr, phase == 0 ? Rgb{255, 255, 255} : Rgb{255, 236, 150});
     cairo_fill(cr);
   }
-  cairo_set_font_face(cr, toolkit::FontFace(toolkit::Font::kSansBold));
-  cairo_set_font_size(cr, 1.25);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, sign, &e);
-  cairo_move_to(cr, -e.x_bearing - e.width / 2 + 0.05, -e.y_bearing - e.height / 2 + 0.05);
-  cairo_text_path(cr, sign);
+  // The mark, white over a dark drop: a letter, or a five-pointed star.
+  const char text[2] = {mark, '\0'};
+  cairo_text_extents_t e{};
+  if (mark != kStarMark) {
+    cairo_set_font_face(cr, toolkit::FontFace(toolkit::Font::kSansBold));
+    cairo_set_font_size(cr, 1.25);
+    cairo_text_extents(cr, text, &e);
+  }
+  auto markPath = [&](double dx, double dy) {
+    if (mark == kStarMark) {
+      cairo_save(cr);
+      cairo_translate(cr, dx, dy + 0.04);
+      Star(cr, 5, 0.27, 0.66, -kPi / 2);
+      cairo_restore(cr);
+    } else {
+      cairo_move_to(cr, -e.x_bearing - e.width / 2 + dx, -e.y_bearing - e.height / 2 + dy);
+      cairo_text_path(cr, text);
+    }
+  };
+  markPath(0.05, 0.05);
   SetRgb(cr, Rgb{20, 16, 30});
   cairo_fill(cr);
-  cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
-  cairo_text_path(cr, sign);
-  SetRgb(cr, Rgb{255, 255, 255});
+  markPath(0, 0);
+  SetRgb(cr, mark == kStarMark ? Rgb{255, 236, 120} : Rgb{255, 255, 255});
   cairo_fill(cr);
 }
 
 // Hit spark: a white star that flashes open and shrinks to a few glints.
+// Its spikes are needle-thin and its core small: a hit on a boss shows where it struck
+// without hiding the boss.
 void Spark(cairo_t* cr, int frame, Rgb tint) {
-  const double size = std::array{1.0, 0.85, 0.6, 0.38}[static_cast<std::size_t>(frame)];
-  Star(cr, 4, size * 0.18, size, frame * 0.2);
+  const double size = std::array{0.9, 0.75, 0.55, 0.36}[static_cast<std::size_t>(frame)];
+  Star(cr, 4, size * 0.13, size, frame * 0.2);
   SetRgb(cr, tint);
   cairo_fill(cr);
-  Star(cr, 4, size * 0.12, size * 0.62, frame * 0.2 + kPi / 4);
+  Star(cr, 4, size * 0.1, size * 0.5, frame * 0.2 + kPi / 4);
   SetRgb(cr, Rgb{255, 255, 210});
   cairo_fill(cr);
-  Orb(cr, size * 0.3, Rgb{255, 255, 200}, tint, 0.5);
+  Orb(cr, size * 0.16, Rgb{255, 255, 200}, tint, 0.5);
 }
 
 RgbaImage GameOverCaption() {
@@ -157,63 +228,70 @@ void MakeCommonPictures(const Output& out) {
   WriteKeyed(out, "explosion", Strip(64, 64, 7, [](int f) { return ExplosionFrame(64, f, 513); }));
   WriteKeyed(out, "game_over_caption", GameOverCaption());
 
-  // Enemy fire is warm (pink, orange, violet) so it never reads as the player's blue.
+  // Enemy fire is warm (pink, orange, yellow, violet) so it never reads as the player's
+  // blue. Every shot wears a near-black outline round a pale rim, each thick enough to
+  // survive the shrinking of a shot far off: over a bright sky the outline shows, over
+  // dark space the rim does.
   WriteKeyed(out, "enemy_shot_orb", Strip(32, 32, 5, [](int f) {
                return DrawFrame(32, 32, [f](cairo_t* cr) {
-                 const double r = 0.62 + 0.08 * std::sin(f * 2 * kPi / 5);
-                 Orb(cr, r + 0.2, Rgb{255, 90, 200}, Rgb{150, 20, 110}, 0.2);
-                 Orb(cr, r * 0.7, Rgb{255, 200, 240}, Rgb{255, 90, 200}, 0.4);
+                 const double r = 0.9 + 0.06 * std::sin(f * 2 * kPi / 5);
+                 Disc(cr, r, kShotOutline);
+                 Disc(cr, r - 0.2, Rgb{255, 200, 238});
+                 Orb(cr, r - 0.5, Rgb{255, 110, 210}, Rgb{235, 40, 170}, 0.3);
                });
              }));
   WriteKeyed(out, "enemy_shot_spinner", Strip(28, 28, 4, [](int f) {
                return DrawFrame(28, 28, [f](cairo_t* cr) {
-                 Star(cr, 4, 0.3, 0.98, f * kPi / 8);
-                 SetRgb(cr, Rgb{255, 170, 40});
+                 const double turn = f * kPi / 8;
+                 Star(cr, 4, 0.6, 0.98, turn);
+                 SetRgb(cr, kShotOutline);
                  cairo_fill(cr);
-                 Orb(cr, 0.42, Rgb{255, 240, 120}, Rgb{255, 130, 20}, 0.4);
+                 Star(cr, 4, 0.38, 0.66, turn);
+                 SetRgb(cr, Rgb{255, 232, 140});
+                 cairo_fill(cr);
+                 Orb(cr, 0.24, Rgb{255, 170, 50}, Rgb{240, 110, 20}, 0.35);
                });
              }));
   WriteKeyed(out, "enemy_shot_plasma", Strip(32, 32, 4, [](int f) {
                return DrawFrame(32, 32, [f](cairo_t* cr) {
-                 Orb(cr, 0.96, Rgb{190, 110, 255}, Rgb{70, 20, 150}, 0.25);
+                 Disc(cr, 0.98, kShotOutline);
+                 Disc(cr, 0.78, Rgb{230, 212, 255});
+                 Orb(cr, 0.5, Rgb{180, 110, 255}, Rgb{110, 46, 200}, 0.25);
                  cairo_set_line_width(cr, 0.1);
                  for (int k = 0; k < 3; ++k) {
                    const double a = f * kPi / 6 + k * 2 * kPi / 3;
                    cairo_new_path(cr);
-                   cairo_arc(cr, 0, 0, 0.7, a, a + 1.3);
+                   cairo_arc(cr, 0, 0, 0.36, a, a + 1.3);
                    SetRgb(cr, Rgb{240, 220, 255});
                    cairo_stroke(cr);
                  }
-                 Orb(cr, 0.4, Rgb{255, 255, 255}, Rgb{220, 180, 255}, 0.6);
+                 Orb(cr, 0.2, Rgb{255, 255, 255}, Rgb{220, 180, 255}, 0.6);
                });
              }));
   WriteKeyed(out, "enemy_shot_slider", Strip(28, 28, 4, [](int f) {
                return DrawFrame(28, 28, [f](cairo_t* cr) {
                  cairo_save(cr);
-                 cairo_scale(cr, 1, 0.45);
-                 Orb(cr, 0.98, Rgb{255, 240, 90}, Rgb{200, 120, 10}, 0.3);
+                 cairo_scale(cr, 1, 0.8);
+                 Disc(cr, 0.98, kShotOutline);
+                 Disc(cr, 0.74, Rgb{255, 244, 170});
+                 Orb(cr, 0.4, Rgb{255, 214, 60}, Rgb{236, 140, 10}, 0.3);
                  cairo_restore(cr);
                  for (int k = 0; k < 3; ++k) {
-                   const double x = -0.66 + 0.44 * k + (f - 1.5) * 0.06;
-                   cairo_arc(cr, x, 0, 0.1, 0, 2 * kPi);
-                   SetRgb(cr, (k + f) % 2 == 0 ? Rgb{255, 255, 255} : Rgb{255, 150, 30});
+                   const double x = -0.24 + 0.24 * k + (f - 1.5) * 0.03;
+                   cairo_arc(cr, x, 0, 0.07, 0, 2 * kPi);
+                   SetRgb(cr, (k + f) % 2 == 0 ? Rgb{255, 255, 255} : Rgb{200, 90, 10});
                    cairo_fill(cr);
                  }
                });
              }));
   WriteKeyed(out, "enemy_missile_flame", Strip(28, 28, 4, [](int f) { return ExplosionFrame(28, 1 + f % 2, 543 + static_cast<std::uint32_t>(f)); }));
 
-  struct Item {
-    Rgb color;
-    const char* sign;
-  };
   // Weapon up, repair, the two bonus capsules, super bomb: in frame pairs.
-  static constexpr Item kItems[] = {
-      {{236, 120, 24}, "P"}, {{40, 190, 70}, "+"}, {{60, 120, 240}, "S"}, {{176, 60, 220}, "B"}};
   WriteKeyed(out, "items", Strip(32, 32, 8, [](int f) {
-               const Item& item = kItems[f / 2];
+               const CapsuleLook& look = kCapsuleLooks[f / 2];
                const Rgba ring{10, 10, 20, 255};
-               return DrawFrame(32, 32, [&](cairo_t* cr) { Capsule(cr, item.color, item.sign, f % 2); }, &ring);
+               return DrawFrame(
+                   32, 32, [&](cairo_t* cr) { Capsule(cr, Rgb{look.r, look.g, look.b}, look.mark, f % 2); }, &ring);
              }));
 
   WriteKeyed(out, "spark_far", Strip(50, 50, 4, [](int f) {

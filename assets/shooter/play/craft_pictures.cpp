@@ -126,29 +126,32 @@ void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb outer, Rg
   cairo_pattern_destroy(p);
 }
 
-// Craft 0's bolt: a white-hot core in a blue sheath with four vanes turning through
-// the six phases of the volley.
+// Craft 0's bolt: a small white-hot core in a thin blue sheath with four slim vanes
+// turning through the six phases of the volley. A volley fills the view ahead of the
+// craft, so each bolt stays slight and open and what it flies at shows between them.
 void Bolt(cairo_t* cr, int phase) {
   const double turn = phase * 3.14159265358979 / 12;
   for (int k = 0; k < 4; ++k) {
     const double a = turn + k * 3.14159265358979 / 2;
-    cairo_move_to(cr, 0.25 * std::cos(a + 0.5), 0.25 * std::sin(a + 0.5));
-    cairo_line_to(cr, 0.95 * std::cos(a), 0.95 * std::sin(a));
-    cairo_line_to(cr, 0.25 * std::cos(a - 0.5), 0.25 * std::sin(a - 0.5));
+    cairo_move_to(cr, 0.16 * std::cos(a + 0.7), 0.16 * std::sin(a + 0.7));
+    cairo_line_to(cr, 0.62 * std::cos(a), 0.62 * std::sin(a));
+    cairo_line_to(cr, 0.16 * std::cos(a - 0.7), 0.16 * std::sin(a - 0.7));
     cairo_close_path(cr);
   }
-  cairo_set_source_rgb(cr, 0.35, 0.7, 1.0);
+  cairo_set_source_rgb(cr, 0.45, 0.78, 1.0);
   cairo_fill(cr);
-  Glow(cr, 0, 0, 0.62 + 0.05 * (phase % 2), 0.62 + 0.05 * (phase % 2), Rgb{40, 110, 255}, Rgb{150, 220, 255});
+  const double r = 0.3 + 0.03 * (phase % 2);
+  Glow(cr, 0, 0, r, r, Rgb{40, 110, 255}, Rgb{170, 230, 255});
 }
 
-// Craft 1's shot: a green-gold plasma pulse.
+// Craft 1's shot: a green-gold plasma pulse, a compact hot ball with a spark turning on
+// a ring round it.
 void Pulse(cairo_t* cr, int phase) {
-  const double r = phase == 0 ? 0.9 : 0.75;
+  const double r = phase == 0 ? 0.4 : 0.34;
   Glow(cr, 0, 0, r, r, Rgb{60, 200, 40}, Rgb{230, 255, 120});
-  cairo_set_line_width(cr, 0.12);
-  cairo_arc(cr, 0, 0, r * 0.72, phase * 1.2, phase * 1.2 + 2.2);
-  cairo_set_source_rgb(cr, 1, 1, 0.7);
+  cairo_set_line_width(cr, 0.16);
+  cairo_arc(cr, 0, 0, 0.58, phase * 1.6, phase * 1.6 + 1.4);
+  cairo_set_source_rgb(cr, 1, 1, 0.55);
   cairo_stroke(cr);
 }
 

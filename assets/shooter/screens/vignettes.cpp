@@ -1,5 +1,8 @@
-// The 160 x 160 pictures of the story, the briefings and the ending, each framed by a
-// thin border so that they sit on the black screens as panels.
+// The 160 x 160 pictures of the story, the briefings and the ending. The briefing and
+// ending pictures are framed by a thin border so that they sit on the black screens as
+// panels. The story's are not: the staff roll repeats the top-left corner of two of them
+// as tiles over the whole screen, where a border would rule a grid through the credits,
+// so the story's open windows on space are edged by their own dark sky.
 #include <cairo.h>
 
 #include <cmath>
@@ -71,7 +74,6 @@ RgbaImage DrawStoryPicture(int index) {
     canvas.FillEllipse(104, 124, 22, 7, Rgba{50, 110, 190, 200});
     canvas.FillEllipse(40, 132, 16, 5, Rgba{50, 110, 190, 190});
     Domes(canvas, 146, 7);
-    Frame(canvas, Rgb{110, 150, 210});
     return canvas.ToImage();
   }
   if (index == 1) {
@@ -87,7 +89,6 @@ RgbaImage DrawStoryPicture(int index) {
     canvas.SetEdges(Edges::kCrisp);
     canvas.DrawLine({150, 40}, {112, 64}, {Rgba{255, 200, 90, 200}, 1});
     canvas.DrawLine({156, 100}, {124, 112}, {Rgba{255, 200, 90, 200}, 1});
-    Frame(canvas, Rgb{210, 110, 90});
     return canvas.ToImage();
   }
   // The pilot: the Korvane in its hidden yard on the far side of the Moon.
@@ -105,7 +106,6 @@ RgbaImage DrawStoryPicture(int index) {
   FillShape(canvas, {70, 150, 90, 150, 84, 60, 76, 60}, Opaque(Rgb{50, 56, 74}));
   for (int y = 66; y < 150; y += 10) canvas.FillRect(79, y, 2, 2, Opaque(Rgb{120, 220, 255}));
   DrawCraft(canvas, 0, 56, 30, 48, 96);
-  Frame(canvas, Rgb{150, 170, 210});
   return canvas.ToImage();
 }
 

@@ -47,6 +47,9 @@ Sound Fanfare(double pitch, std::vector<int> steps, double noteSeconds) {
 
 std::vector<std::uint8_t> EffectWave(const Sound& sound, int rate, SampleBits bits, double peak) {
   Signal s = Render(sound, rate);
+  // Eased in and out as EffectWaveFile does, but before normalising, so that a sound loudest
+  // at its very start still peaks where it is asked to.
+  FadeEdges(s, kEffectEdgeSeconds);
   Normalise(s, peak);
   return WaveFile(s, bits, bits == SampleBits::Eight ? Dither::Triangular : Dither::None);
 }

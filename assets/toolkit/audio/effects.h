@@ -32,7 +32,8 @@ Sound Hit(double seconds = 0.16, std::uint32_t seed = 3);
 Sound Fanfare(double pitch = 72.0, std::vector<int> steps = {0, 4, 7, 12}, double noteSeconds = 0.07);
 
 // The recipe rendered, normalised to `peak` of full scale (by default just under it) and
-// written as a WAVE file (8-bit with dither, or 16-bit).
+// written as an effect's WAVE file (eased in and out as EffectWaveFile does: 8-bit with
+// dither, or 16-bit).
 std::vector<std::uint8_t> EffectWave(const Sound& sound, int rate = 11025, SampleBits bits = SampleBits::Eight,
                                      double peak = 0.97);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "random.h"
@@ -40,6 +41,18 @@ void Normalise(Signal& signal, double peak) {
   float loudest = 0.0f;
   for (float s : signal.samples) loudest = std::max(loudest, std::fabs(s));
   if (loudest > 0.0f) Scale(signal, peak / loudest);
+}
+
+void FadeEdges(Signal& signal, double seconds) {
+  const std::size_t size = signal.samples.size();
+  const auto ramp = std::min(size / 2, std::size_t(std::max(0.0, std::ceil(seconds * signal.rate))));
+  for (std::size_t i = 0; i < ramp; ++i) {
+    // Half a sample in, so neither end is held at exactly zero longer than one sample.
+    const double s = std::sin(0.5 * std::numbers::pi * (double(i) + 0.5) / double(ramp));
+    const auto gain = float(s * s);
+    signal.samples[i] *= gain;
+    signal.samples[size - 1 - i] *= gain;
+  }
 }
 
 namespace {

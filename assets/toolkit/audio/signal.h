@@ -34,6 +34,12 @@ void Scale(Signal& signal, double gain);
 // Scales so that the loudest sample reaches peak; a silent signal stays silent.
 void Normalise(Signal& signal, double peak = 0.95);
 
+// Eases the first and last `seconds` of the signal in from silence and out to it (a
+// raised-cosine ramp), so that a sound whose waveform begins or ends away from zero does
+// not step there from silence: a step is heard as a click. A signal shorter than both
+// ramps is eased over half its length at each end.
+void FadeEdges(Signal& signal, double seconds);
+
 // Converting to integers rounds to the nearest step and clamps. Dither adds triangular
 // noise of one step before rounding, which turns the hiss of quiet tails into steady
 // noise instead of a gritty, signal-following distortion; it is seeded, so the same

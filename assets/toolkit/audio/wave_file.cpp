@@ -37,4 +37,9 @@ std::vector<std::uint8_t> WaveFile(const Signal& signal, SampleBits bits, Dither
   return out;
 }
 
+std::vector<std::uint8_t> EffectWaveFile(Signal signal, SampleBits bits, Dither dither) {
+  FadeEdges(signal, kEffectEdgeSeconds);
+  return WaveFile(signal, bits, dither);
+}
+
 }  // namespace toolkit::audio

@@ -17,4 +17,12 @@ enum class SampleBits { Eight = 8, Sixteen = 16 };
 // requires, counted in the RIFF size but not in the data size.
 std::vector<std::uint8_t> WaveFile(const Signal& signal, SampleBits bits, Dither dither = Dither::None);
 
+// How long an effect takes to ease in from silence and out to it.
+inline constexpr double kEffectEdgeSeconds = 0.003;
+
+// A sound effect's WAVE file: the signal eased in and out over its first and last 3 ms
+// (FadeEdges), so that it starts from silence and ends there whatever its waveform does at
+// those points, then written as WaveFile writes it. Every game's effects are written here.
+std::vector<std::uint8_t> EffectWaveFile(Signal signal, SampleBits bits, Dither dither = Dither::None);
+
 }  // namespace toolkit::audio

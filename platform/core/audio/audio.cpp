@@ -12,6 +12,8 @@ namespace {
 
 // The mix of a silent stand-in costs least in mono at a low rate.
 constexpr OutputFormat kSilentFormat{22050, 1};
+// A headless run's recording: the rate of the games' own sounds, in mono as they are.
+constexpr OutputFormat kCaptureFormat{22050, 1};
 
 HWAVEOUT HandleOf(std::uint32_t id) { return reinterpret_cast<HWAVEOUT>(static_cast<std::uintptr_t>(id)); }
 
@@ -33,6 +35,14 @@ Audio::Audio(Device& device)
   if (virtualTime_) {
     virtualNow_ = device_.backend().NowMs();
     timeListener_ = device_.AddTimeListener([this](std::uint64_t now) { ClockMoved(now); });
+    const std::string& soundFile = device_.options().soundFile;
+    if (!soundFile.empty()) {
+      recorder_ = std::make_unique<WaveRecorder>(soundFile, kCaptureFormat);
+      if (!recorder_->ok()) std::fprintf(stderr, "handheld: cannot write the sound file %s\n", soundFile.c_str());
+      capture_ = std::make_unique<MixCapture>(
+          kCaptureFormat, [this](const std::int16_t* samples, std::size_t frames) { recorder_->Write(samples, frames); });
+      capture_->AdvanceTo(VirtualNow());
+    }
   }
 }
 
@@ -45,9 +55,14 @@ void Audio::Shutdown() {
     Lock lock(mutex_);
     if (stopping_) return;
     stopping_ = true;
-    voice_.Stop();
+    CaptureUpTo(VirtualNow());
+    CutVoice();
     changed_.notify_all();
     changed_.wait(lock, [this] { return syncCallers_ == 0; });
+    // The recording ends with the run, its last sound eased out.
+    CaptureUpTo(VirtualNow() + CutTail::kRampMicroseconds / 1000 + 1);
+    capture_.reset();
+    recorder_.reset();
   }
   if (virtualTime_) device_.RemoveTimeListener(timeListener_);
   std::unique_ptr<AudioOutput> output;
@@ -64,11 +79,12 @@ void Audio::Shutdown() {
   }
 }
 
-void Audio::LogSound(const std::string& detail) {
+void Audio::LogSound(std::uint64_t virtualMs, const std::string& detail) {
   if (virtualTime_) {
     // The virtual clock belongs to the thread that moves it; other threads (a program's sound
-    // threads) take the time the audio side last heard.
-    const auto ms = static_cast<std::uint32_t>(device_.options().tickBase + VirtualNow());
+    // threads) take the time the audio side last heard. The caller says which: the time the
+    // event happened at, in the recording of the mix too.
+    const auto ms = static_cast<std::uint32_t>(device_.options().tickBase + virtualMs);
     device_.log().Write(ms, "sound", detail);
   } else {
     device_.Log("sound", detail);
@@ -141,6 +157,7 @@ void Audio::Render(std::int16_t* out, std::size_t frames, const OutputFormat& fo
       }
     }
     if (voice_.MixInto(mix_.data(), frames, format.rate, format.channels)) wake = true;
+    fading_.MixInto(mix_.data(), frames, format.rate, format.channels);
     ClipToPcm16(mix_.data(), out, samples);
   }
   if (wake) changed_.notify_all();
@@ -167,12 +184,24 @@ void Audio::ClockMoved(std::uint64_t nowMs) {
       }
     }
     if (next == nullptr) break;
+    // The recording plays the buffer to its end before the program hears it is done.
+    CaptureUpTo(nextEnd);
     // Buffers that the callback writes now follow on from this moment.
     notionalNowMs_ = nextEnd;
     AddCompletions(*next, {next->PopHead()});
     DeliverPending(lock, 0);
   }
   completingByClock_ = false;
+  CaptureUpTo(nowMs);
+}
+
+void Audio::CaptureUpTo(std::uint64_t ms) {
+  if (capture_ != nullptr) capture_->AdvanceTo(ms);
+}
+
+void Audio::CutVoice() {
+  voice_.Cut(fading_);
+  if (capture_ != nullptr) capture_->VoiceCut();
 }
 
 // ---- Completions ----------------------------------------------------------------------------
@@ -246,7 +275,8 @@ MMRESULT Audio::Open(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format
     if (stopping_) return MMSYSERR_NODRIVER;
     id = nextStreamId_++;
     streams_.emplace(id, std::make_unique<WaveOutStream>(id, pcm, proc, instance));
-    LogSound("waveout open " + pcm.Describe());
+    if (capture_ != nullptr) capture_->StreamOpened(id, pcm);
+    LogSound(EventTime(), "waveout open " + pcm.Describe());
   }
   *handle = HandleOf(id);
   Call(proc, *handle, WOM_OPEN, instance, 0);
@@ -281,7 +311,11 @@ MMRESULT Audio::Write(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
   // A reset must end with nothing queued, even if a callback it runs writes again.
   if (stream->resetting) return MMSYSERR_ERROR;
   header->dwFlags = (header->dwFlags & ~static_cast<DWORD>(WHDR_DONE)) | WHDR_INQUEUE;
-  stream->Queue(header, completingByClock_ ? notionalNowMs_ : VirtualNow());
+  stream->Queue(header, EventTime());
+  if (capture_ != nullptr) {
+    CaptureUpTo(EventTime());
+    capture_->StreamWritten(stream->id(), *header);
+  }
   return MMSYSERR_NOERROR;
 }
 
@@ -291,8 +325,12 @@ MMRESULT Audio::Reset(HWAVEOUT handle) {
   WaveOutStream* stream = Find(handle);
   if (stream == nullptr) return MMSYSERR_INVALHANDLE;
   const std::uint32_t id = stream->id();
-  const std::vector<WAVEHDR*> queued = stream->TakeAll();
-  LogSound("waveout reset " + std::to_string(queued.size()) + " returned");
+  const std::vector<WAVEHDR*> queued = stream->TakeAll(fading_);
+  if (capture_ != nullptr) {
+    CaptureUpTo(EventTime());
+    capture_->StreamReset(id);
+  }
+  LogSound(EventTime(), "waveout reset " + std::to_string(queued.size()) + " returned");
   stream->resetting = true;
   AddCompletions(*stream, queued);
   FlushStream(lock, id);
@@ -314,7 +352,11 @@ MMRESULT Audio::Close(HWAVEOUT handle) {
   const WAVEOUTPROC callback = stream->callback();
   const DWORD_PTR instance = stream->instance();
   streams_.erase(id);
-  LogSound("waveout close");
+  if (capture_ != nullptr) {
+    CaptureUpTo(EventTime());
+    capture_->StreamClosed(id);
+  }
+  LogSound(EventTime(), "waveout close");
   lock.unlock();
   Call(callback, HandleOf(id), WOM_CLOSE, instance, 0);
   return MMSYSERR_NOERROR;
@@ -334,27 +376,30 @@ BOOL Audio::PlaySound(LPCWSTR sound, HMODULE module, DWORD flags) {
   Lock lock(mutex_);
   if (stopping_) return FALSE;
   const std::uint64_t now = VirtualNow();
+  CaptureUpTo(now);
   const bool busy = voice_.Playing(virtualTime_, now);
   if (sound == nullptr) {
-    LogSound(busy ? "stop " + voice_.Label() : "stop");
-    voice_.Stop();
+    LogSound(now, busy ? "stop " + voice_.Label() : "stop");
+    CutVoice();
     changed_.notify_all();
     return TRUE;
   }
   if (nostop && busy) {
-    LogSound("refused nostop " + request.label);
+    LogSound(now, "refused nostop " + request.label);
     return FALSE;
   }
   // A new sound cuts the old one, even one that turns out not to play.
-  if (busy) LogSound("cut " + voice_.Label());
-  voice_.Stop();
+  if (busy) LogSound(now, "cut " + voice_.Label());
+  CutVoice();
   changed_.notify_all();
   if (request.sound == nullptr) {
-    LogSound("refused " + request.label + ": " + request.error);
+    LogSound(now, "refused " + request.label + ": " + request.error);
     return FALSE;
   }
-  LogSound("play " + request.label + (wait ? " (waits)" : ""));
-  voice_.Start(std::move(request.sound), now);
+  LogSound(now, "play " + request.label + (wait ? " (waits)" : ""));
+  const std::shared_ptr<const VoiceSound> started = std::move(request.sound);
+  voice_.Start(started, now);
+  if (capture_ != nullptr) capture_->VoiceStarted(started);
   if (!wait) return TRUE;
 
   const std::uint64_t mine = voice_.Generation();

@@ -7,6 +7,9 @@
 // - Virtual time (headless): no thread and no device. A buffer completes when the virtual
 //   clock passes its end, on the thread that moves the clock; a sound lasts its length on the
 //   clock; a synchronous PlaySoundW returns at once. Every run is the same.
+// A sound cut off while it plays (a new sound on the voice, a stop, a wave-output reset) eases
+// out over a moment instead of stepping to silence. A headless run can record what a device
+// would have played (Options::soundFile), through a MixCapture that follows the clock.
 // Either way every sound started, cut, stopped or refused, and every wave-output open, reset
 // and close, is written to the run log as a "sound" line.
 #pragma once
@@ -23,8 +26,11 @@
 #include <vector>
 
 #include "core/audio/audio_output.h"
+#include "core/audio/cut_tail.h"
+#include "core/audio/mix_capture.h"
 #include "core/audio/voice.h"
 #include "core/audio/wave_out_stream.h"
+#include "core/audio/wave_recorder.h"
 #include "handheld/mmsystem.h"
 
 namespace handheld {
@@ -72,7 +78,8 @@ class Audio {
 
   bool VirtualTime() const { return virtualTime_; }
   std::uint64_t VirtualNow() const { return virtualNow_.load(std::memory_order_acquire); }
-  void LogSound(const std::string& detail);
+  // Virtual time: stamped `virtualMs` (ignored in real time, where the device clock stamps it).
+  void LogSound(std::uint64_t virtualMs, const std::string& detail);
   WaveOutStream* Find(HWAVEOUT handle);
   WaveOutStream* Find(std::uint32_t id);
 
@@ -81,6 +88,12 @@ class Audio {
   void DriverLoop();
   // Virtual time: completes every buffer whose end the clock has passed.
   void ClockMoved(std::uint64_t nowMs);
+  // Virtual time: when what happens now happens (inside a completion, that buffer's end).
+  std::uint64_t EventTime() const { return completingByClock_ ? notionalNowMs_ : VirtualNow(); }
+  // Virtual time: brings the recording of the mix, if one is kept, up to `ms`.
+  void CaptureUpTo(std::uint64_t ms);
+  // Stops the voice's sound, easing it out.
+  void CutVoice();
 
   // Hands buffers taken off a stream's queue to delivery, in order.
   void AddCompletions(WaveOutStream& stream, const std::vector<WAVEHDR*>& headers);
@@ -109,8 +122,13 @@ class Audio {
   bool stopping_ = false;
   std::vector<std::int32_t> mix_;         // Render's accumulator
   std::vector<WAVEHDR*> finished_;        // Render's used-up buffers
+  CutTails fading_;                       // real time: sounds cut off, easing out
   std::uint64_t notionalNowMs_ = 0;       // virtual time: the end of the buffer being completed
   bool completingByClock_ = false;
+
+  // Virtual time, with Options::soundFile: the recording and where it goes.
+  std::unique_ptr<WaveRecorder> recorder_;
+  std::unique_ptr<MixCapture> capture_;
 
   // Virtual time: one thread at a time delivers callbacks; re-entered by a callback that
   // resets or closes its own output.

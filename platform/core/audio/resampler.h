@@ -26,7 +26,11 @@ class Resampler {
     phase_ = kOne;
     previous_ = {};
     current_ = {};
+    fresh_ = true;
   }
+
+  // Whether nothing was read since the last restart: the source has not been heard yet.
+  bool Fresh() const { return fresh_; }
 
   // Adds up to `frames` output frames into `acc` (interleaved, `channels` 1 or 2), reading
   // the source through `feed.Next(StereoFrame&)`, which returns false when it has nothing
@@ -40,6 +44,7 @@ class Resampler {
         previous_ = current_;
         current_ = next;
         phase_ -= kOne;
+        fresh_ = false;
       }
       const std::int64_t t = static_cast<std::int64_t>(phase_ >> (kFractionBits - 16));
       const std::int32_t left =
@@ -67,6 +72,7 @@ class Resampler {
   std::uint64_t phase_ = kOne;  // position between previous_ and current_; >= kOne: read on
   StereoFrame previous_;
   StereoFrame current_;
+  bool fresh_ = true;
 };
 
 }  // namespace handheld

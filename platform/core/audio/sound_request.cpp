@@ -68,7 +68,7 @@ SoundRequest Parse(std::string label, std::span<const std::uint8_t> bytes, std::
     request.error = "bad image (" + whyNot + ")";
     return request;
   }
-  request.sound = std::make_unique<VoiceSound>();
+  request.sound = std::make_shared<VoiceSound>();
   request.sound->label = request.label;
   request.sound->image = *image;
   request.sound->copy = std::move(copy);

@@ -14,7 +14,7 @@ class Device;
 
 struct SoundRequest {
   std::string label;                   // how the log names the sound
-  std::unique_ptr<VoiceSound> sound;   // null: nothing to play
+  std::shared_ptr<VoiceSound> sound;   // null: nothing to play
   std::string error;                   // why not, when `sound` is null
 };
 

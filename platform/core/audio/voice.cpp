@@ -1,5 +1,6 @@
 #include "core/audio/voice.h"
 
+
 namespace handheld {
 
 class Voice::Feed {
@@ -21,7 +22,7 @@ class Voice::Feed {
   Voice& voice_;
 };
 
-void Voice::Start(std::unique_ptr<VoiceSound> sound, std::uint64_t nowMs) {
+void Voice::Start(std::shared_ptr<const VoiceSound> sound, std::uint64_t nowMs) {
   sound_ = std::move(sound);
   ++generation_;
   frame_ = 0;
@@ -29,7 +30,24 @@ void Voice::Start(std::unique_ptr<VoiceSound> sound, std::uint64_t nowMs) {
   resampler_.Restart();
 }
 
-void Voice::Stop() {
+void Voice::Cut(CutTails& fading) {
+  if (sound_ == nullptr) return;
+  // Only a sound already heard needs easing out: one cut before its first frame was mixed
+  // (always so in virtual time) just goes.
+  if (!resampler_.Fresh()) {
+    const WaveImage& image = sound_->image;
+    std::vector<StereoFrame> next;
+    const std::size_t wanted = CutTail::FramesNeeded(image.format.rate);
+    for (std::size_t f = frame_; f < image.frames && next.size() < wanted; ++f) {
+      next.push_back(ReadFrame(image.samples + f * image.format.FrameBytes(), image.format));
+    }
+    if (next.size() < wanted) next.push_back(StereoFrame{});  // the closing silence, as the voice plays it
+    fading.Add(CutTail(resampler_, image.format.rate, std::move(next)));
+  }
+  Release();
+}
+
+void Voice::Release() {
   if (sound_ == nullptr) return;
   sound_.reset();
   ++generation_;
@@ -47,7 +65,8 @@ bool Voice::MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputR
   resampler_.SetRates(sound_->image.format.rate, outputRate);
   Feed feed(*this);
   if (resampler_.MixInto(feed, acc, frames, channels) == frames) return false;
-  Stop();
+  // Played to its end, closing silence and all: nothing is left to ease out.
+  Release();
   return true;
 }
 

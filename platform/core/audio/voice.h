@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/cut_tail.h"
 #include "core/audio/resampler.h"
 #include "core/audio/wave_image.h"
 
 namespace handheld {
 
-// A sound ready to play: its samples and how the log names it.
+// A sound ready to play: its samples and how the log names it. Shared, so that a recording
+// of the mix (MixCapture) can play the same sound beside the voice.
 struct VoiceSound {
   std::string label;              // "resource 7", "memory 4410 bytes"
   WaveImage image;                // points into the program's resources or into `copy`
@@ -23,9 +25,12 @@ struct VoiceSound {
 
 class Voice {
  public:
-  // Starts `sound` at virtual time `nowMs` (ignored in real time), cutting any other.
-  void Start(std::unique_ptr<VoiceSound> sound, std::uint64_t nowMs);
-  void Stop();
+  // Starts `sound` at virtual time `nowMs` (ignored in real time). Call Cut first when
+  // another sound is playing.
+  void Start(std::shared_ptr<const VoiceSound> sound, std::uint64_t nowMs);
+  // Stops the sound at once. Whatever of it was already heard goes on for a moment under a
+  // falling ramp, in `fading`, so that the output does not step to silence.
+  void Cut(CutTails& fading);
 
   // Whether a sound is playing. Virtual time: until the clock reaches its end.
   bool Playing(bool virtualTime, std::uint64_t nowMs) const;
@@ -40,8 +45,9 @@ class Voice {
 
  private:
   class Feed;
+  void Release();
 
-  std::unique_ptr<VoiceSound> sound_;
+  std::shared_ptr<const VoiceSound> sound_;
   std::uint64_t generation_ = 0;
   std::size_t frame_ = 0;   // next frame to read
   std::uint64_t endMs_ = 0; // virtual time

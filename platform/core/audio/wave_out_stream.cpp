@@ -49,7 +49,29 @@ void WaveOutStream::Queue(WAVEHDR* header, std::uint64_t nowMs) {
   queue_.push_back(Buffer{header, data, bytes, runFrames_});
 }
 
-std::vector<WAVEHDR*> WaveOutStream::TakeAll() {
+std::vector<StereoFrame> WaveOutStream::PeekFrames(std::size_t count) const {
+  std::vector<StereoFrame> frames;
+  const std::size_t frameBytes = format_.FrameBytes();
+  std::size_t offset = headOffset_;
+  for (const Buffer& buffer : queue_) {
+    for (; offset + frameBytes <= buffer.bytes && frames.size() < count; offset += frameBytes) {
+      frames.push_back(ReadFrame(buffer.data + offset, format_));
+    }
+    offset = 0;
+  }
+  return frames;
+}
+
+std::vector<WAVEHDR*> WaveOutStream::TakeAll(CutTails& fading) {
+  // Only a stream being heard needs easing out: not one that ran dry, nor one in virtual
+  // time, where nothing is mixed.
+  if (!queue_.empty() && !resampler_.Fresh()) {
+    const std::size_t wanted = CutTail::FramesNeeded(format_.rate);
+    std::vector<StereoFrame> next = PeekFrames(wanted);
+    // Ran dry: the stream would have fallen silent there.
+    if (next.size() < wanted) next.push_back(StereoFrame{});
+    fading.Add(CutTail(resampler_, format_.rate, std::move(next)));
+  }
   std::vector<WAVEHDR*> taken;
   taken.reserve(queue_.size());
   for (const Buffer& buffer : queue_) taken.push_back(buffer.header);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/audio/cut_tail.h"
 #include "core/audio/pcm_format.h"
 #include "core/audio/resampler.h"
 #include "handheld/mmsystem.h"
@@ -30,8 +31,10 @@ class WaveOutStream {
   void Queue(WAVEHDR* header, std::uint64_t nowMs);
   bool Empty() const { return queue_.empty(); }
   std::size_t QueuedCount() const { return queue_.size(); }
-  // Takes every queued buffer off, in order, and starts again from silence.
-  std::vector<WAVEHDR*> TakeAll();
+  // Takes every queued buffer off, in order, and starts again from silence. What was being
+  // heard goes on for a moment under a falling ramp, in `fading` (copied: the buffers go
+  // back to the program), so that the output does not step to silence.
+  std::vector<WAVEHDR*> TakeAll(CutTails& fading);
 
   // Real time: adds up to `frames` output frames into `acc`; every buffer used up is
   // appended to `finished`, in order.
@@ -59,6 +62,8 @@ class WaveOutStream {
 
   // Reads the queue frame by frame for the resampler.
   class Feed;
+  // The next `count` frames of the queue, or fewer if it holds fewer, left in place.
+  std::vector<StereoFrame> PeekFrames(std::size_t count) const;
 
   std::uint32_t id_;
   PcmFormat format_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace handheld::gdi {
 
@@ -37,7 +38,6 @@ void Presenter::PresentNow(std::uint64_t nowMs) {
   std::vector<const WindowPlace*> overlays = screen_.Overlays();
   bool covered = std::any_of(overlays.begin(), overlays.end(),
                              [&](const WindowPlace* p) { return !IntRect::Intersect(p->rect, area).Empty(); });
-  ++presents_;
   if (!covered) {
     const auto* first = reinterpret_cast<const std::uint32_t*>(screen.Row(area.top)) + area.left;
     Show(first, width, height, Screen::kWidth);
@@ -67,12 +67,22 @@ void Presenter::Show(const std::uint32_t* pixels, int width, int height, std::pt
   if (turned_ || shownTurned_) backend_.SetWindowArea(turned_ ? height : width, turned_ ? width : height);
   shownTurned_ = turned_;
   shownHeight_ = height;
-  if (!turned_) {
-    backend_.Present(pixels, width, height, stride);
-    return;
+  if (turned_) {
+    TurnUpright(pixels, width, height, stride, upright_);
+    pixels = upright_.data();
+    std::swap(width, height);
+    stride = width;
   }
-  TurnUpright(pixels, width, height, stride, upright_);
-  backend_.Present(upright_.data(), height, width, height);
+  // Games redraw what has not changed (a title's tick, a timer's repaint): showing such a
+  // picture again costs the desktop a whole present for nothing.
+  FrameChanges::Rows rows = changes_.Take(pixels, width, height, stride);
+  if (rows.none()) return;
+  ++presents_;
+  if (rows.whole) {
+    backend_.Present(pixels, width, height, stride);
+  } else {
+    backend_.PresentRows(pixels, width, height, stride, rows.first, rows.end);
+  }
 }
 
 }  // namespace handheld::gdi

@@ -1,6 +1,8 @@
 // Shows the picture on the backend: the game window's area of the screen with the dialog
 // overlays above it. A GDI game's picture is shown when it changed and the game is about
-// to wait, at most once per display refresh; a GAPI game's at every GXEndDraw.
+// to wait, at most once per display refresh; a GAPI game's at every GXEndDraw. Either way
+// a picture the same as the one shown is not handed over again, and of a changed one the
+// backend is told which rows changed.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "core/backend.h"
+#include "core/gdi/frame_changes.h"
 #include "core/gdi/screen.h"
 
 namespace handheld::gdi {
@@ -19,7 +22,7 @@ class Presenter {
 
   Presenter(Backend& backend, Screen& screen) : backend_(backend), screen_(screen) {}
 
-  // Shows the picture now, changed or not.
+  // Shows the picture now, unless its pixels are the ones shown already.
   void PresentNow(std::uint64_t nowMs);
   // Shows the picture if it changed since it was last shown and the last showing is at
   // least one refresh ago.
@@ -28,6 +31,7 @@ class Presenter {
   // picture is current.
   std::optional<std::uint64_t> PendingSince() const;
 
+  // Pictures handed to the backend.
   int presentCount() const { return presents_; }
 
   // Shows the picture turned upright (handheld/screen_turn.h).
@@ -50,6 +54,7 @@ class Presenter {
   bool shownTurned_ = false;  // how the last picture was shown
   int shownHeight_ = Screen::kHeight;
   std::vector<std::uint32_t> upright_;
+  FrameChanges changes_;  // against the picture last handed to the backend
 };
 
 }  // namespace handheld::gdi

@@ -16,7 +16,7 @@ Words CanyonBossScript() {
   w.Muzzle(110, 0, 0, 0).Aim(115, kAimedPlasma);
   // Sweep.
   w.Sway(130, 6, 20);
-  w.Fan(135, kAimed, 7, 36).Fan(165, kAimed, 7, -36).Spread(190, kAimedFast, 3, 18);
+  w.Fan(135, kAimed, 5, 30).Fan(165, kAimed, 5, -30).Spread(190, kAimedFast, 3, 18);
   // Lunge.
   w.Surge(210, 20, 30).Spread(220, kAimed, 5, 40).Spread(245, kAimedFast, 4, 24);
   w.Loop(270, 90, kForever);
@@ -37,7 +37,7 @@ Words CityBossScript() {
   w.Fire(142, kSlideAimed, 0, 0).Fire(150, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
   w.Fire(175, kSlideAimed, 1, 0).Fire(183, kSlideAimed, 1, 1).Spread(192, kAimedFast, 5, 30);
   // Missiles: two burst out on the flanks, fencing the sides, and one homes.
-  w.Missile(205, kBurstMissile, 0, 8).Missile(205, kBurstMissile, 180, 8).Missile(205, kHomingMissile, 135, 8);
+  w.Missile(205, kBurstMissile, 1, 8).Missile(205, kBurstMissile, 180, 8).Missile(205, kHomingMissile, 135, 8);
   w.Bob(205, 5, 10);
   w.Loop(245, 80, kForever);
   return w.Finish();
@@ -60,15 +60,16 @@ Words StormBossScript() {
 // middle, and a slow turn through the field.
 Words AsteroidBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 115);
+  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 120);
   w.Muzzle(110, -140, 0, 0).Fan(110, kAimedFast, 5, 20);
   w.Muzzle(120, 140, 0, 0).Fan(120, kAimedFast, 5, -20);
   w.Muzzle(130, 0, 40, 0).Missile(130, kBurstMissile, 45, 8).Missile(130, kBurstMissile, 135, 8);
   w.Missile(136, kHomingMissile, 90, 8).Missile(142, kHomingMissile, 270, 8);
+  w.Missile(148, kHomingMissile, 30, 8).Missile(148, kHomingMissile, 150, 8);
   w.Muzzle(150, 0, 0, 0).Sway(150, 5, 25);
   w.Ring(155, kSpinStraight, 16, 60, 30).Spread(165, kAimedFast, 5, 30).Aim(175, kAimedPlasma);
   w.Spread(185, kAimedFast, 5, 30).Ring(195, kSpinStraight, 16, 60, 30, 11);
-  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimed, 8, 40).Spread(245, kAimedFast, 5, 30);
+  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimedFast, 8, 40).Spread(245, kAimedFast, 5, 30);
   w.Loop(260, 110, kForever);
   return w.Finish();
 }
@@ -80,7 +81,7 @@ Words FortressBossScript() {
   w.Ring(100, kShotStraight, 16, 65, 28).Ring(112, kSpinStraight, 16, 65, 28, 11).Ring(124, kShotStraight, 16, 65, 28);
   w.Aim(140, kAimedPlasma).Aim(150, kAimedPlasma, 8).Aim(160, kAimedPlasma, -8);
   w.Bob(170, 6, 15);
-  w.Missile(172, kBurstMissile, 0, 8).Missile(172, kBurstMissile, 180, 8).Missile(180, kHomingMissile, 90, 8);
+  w.Missile(172, kBurstMissile, 1, 8).Missile(172, kBurstMissile, 180, 8).Missile(180, kHomingMissile, 90, 8);
   w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60).Spread(225, kAimedFast, 5, 30);
   w.Loop(235, 100, kForever);
   return w.Finish();
@@ -90,11 +91,11 @@ Words FortressBossScript() {
 // bring back the whole game's fire: fans, rings, missiles and sliding walls.
 Words LastBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 120);
+  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 125);
   w.ShotDamage(100, 25);
   // Fans.
-  w.Muzzle(110, -150, 0, 0).Fan(110, kAimed, 7, 42);
-  w.Muzzle(120, 150, 0, 0).Fan(120, kAimed, 7, -42);
+  w.Muzzle(110, -150, 0, 0).Fan(110, kAimedFast, 7, 42);
+  w.Muzzle(120, 150, 0, 0).Fan(120, kAimedFast, 7, -42);
   w.Muzzle(130, 0, 0, 0).Spread(135, kAimedFast, 5, 30);
   // Rings.
   w.Sway(150, 5, 20);

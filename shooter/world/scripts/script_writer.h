@@ -104,6 +104,8 @@ class EnemyWriter : public ScriptWriter {
   EnemyWriter& Ring(std::int32_t tick, Shot type, std::int32_t count, std::int32_t speed, std::int32_t lean,
                     std::int32_t turn = 0);
   // A missile that launches toward `direction` degrees for `launch` ticks, then homes.
+  // Direction 0 launches it in a random direction; straight right is 1 (a whole turn is
+  // brought back to 0).
   EnemyWriter& Missile(std::int32_t tick, Shot type, std::int32_t direction, std::int32_t launch = 0);
   // The same missile flown at shot speed `speed`, later shots going back to `after`: a
   // burst that homes in is sent slower than the shots, so that the craft has time to

@@ -3,6 +3,7 @@
 // key index; every sound is a WAVE image short enough for the pause it plays in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -25,6 +26,30 @@ class ResourcesTest : public GalleryTest {
  protected:
   ResourcesTest() : GalleryTest(false) {}
 };
+
+TEST_F(ResourcesTest, TheVolcanoSkyIsDitheredNotBandedOnceOnThePalette) {
+  // A strip of open sky above the right volcano. A smooth ramp quantised to the palette
+  // turns into flat bands, each row one colour; the dithered ramp mixes two neighbouring
+  // steps across most rows, and climbs through several steps.
+  const auto bytes = handheld::testing::ResourceBytes(u"GIF", 139);
+  gif::GifDecoder decoder;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(world_four_sheet::kWidth * world_four_sheet::kHeight));
+  ASSERT_EQ(decoder.Decode(bytes, pixels), gif::DecodeStatus::kOk);
+  auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * world_four_sheet::kWidth + x)]; };
+  constexpr int kRows = 160;
+  std::vector<bool> seen(256);
+  int mixedRows = 0;
+  for (int y = 0; y < kRows; ++y) {
+    bool mixed = false;
+    for (int x = 196; x < 212; ++x) {
+      mixed = mixed || at(x, y) != at(196, y);
+      seen[at(x, y)] = true;
+    }
+    mixedRows += mixed ? 1 : 0;
+  }
+  EXPECT_GE(mixedRows, kRows / 2);
+  EXPECT_GE(std::count(seen.begin(), seen.end(), true), 6);
+}
 
 TEST_F(ResourcesTest, EverySheetDecodesAtItsSizeWithBlackOnlyAtTheKey) {
   struct Sheet {

@@ -48,13 +48,19 @@ TEST_F(PresentTest, GapiFrameIsShownAtEachEndDrawAndKeepsItsContents) {
   EXPECT_EQ(Shown(0, 0), 0xFF0000u);
   EXPECT_EQ(Shown(239, 319), 0x0000FFu);
 
-  // The next frame still holds the last one's pixels; a GXEndDraw without a begun frame
-  // shows nothing.
+  // The next frame still holds the last one's pixels: left as it is, it is not shown again;
+  // a GXEndDraw without a begun frame shows nothing.
   frame = static_cast<std::uint16_t*>(GXBeginDraw());
   EXPECT_EQ(frame[0], 0xF800);
   GXEndDraw();
   EXPECT_EQ(GXEndDraw(), 0);
+  EXPECT_EQ(backend().PresentCount(), 1);
+  frame = static_cast<std::uint16_t*>(GXBeginDraw());
+  frame[160 * 240] = 0x07E0;
+  GXEndDraw();
   EXPECT_EQ(backend().PresentCount(), 2);
+  EXPECT_EQ(Shown(0, 160), 0x00FF00u);
+  EXPECT_EQ(Shown(0, 0), 0xFF0000u);
 
   GXSuspend();
   EXPECT_EQ(GXBeginDraw(), nullptr);
@@ -110,6 +116,13 @@ TEST_F(PresentTest, GdiPictureIsShownWhenChangedAtMostOncePerRefresh) {
   g.PresentIfChanged();
   EXPECT_EQ(backend().PresentCount(), 2);
   EXPECT_EQ(Shown(0, 0), 0x0000FFu);
+
+  // Drawn again the same: nothing new to show.
+  backend().Advance(16);
+  FillRect(dc, &r, CreateSolidBrush(RGB(0, 0, 255)));
+  g.PresentIfChanged();
+  EXPECT_EQ(backend().PresentCount(), 2);
+  EXPECT_FALSE(g.PresentDueMs().has_value());
 }
 
 TEST_F(PresentTest, DialogOverlaysShowAboveTheGameWithoutChangingIt) {

@@ -60,6 +60,24 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(CommandLine, AHeadlessRunIsToldWhenItIsOver) {
+  const std::pair<std::vector<std::string_view>, CommandLine> cases[] = {
+      {{"--headless"}, CommandLine::Refused},
+      {{"--headless", "--data-dir", "d", "--shot-at", "500"}, CommandLine::Refused},
+      {{"--headless", "--until", "0"}, CommandLine::Run},
+      {{"--headless", "--script", "s.txt"}, CommandLine::Run},
+      {{"--data-dir", "d"}, CommandLine::Run},  // a window: the player closes it
+  };
+  for (const auto& [arguments, expected] : cases) {
+    Options options;
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(arguments, options, error), expected) << arguments.size();
+    if (expected == CommandLine::Refused) {
+      EXPECT_EQ(error, "a headless run needs --until MS (when to close the window) or a --script to play out");
+    }
+  }
+}
+
 // A small program: taps leave red squares; a tap at the bottom asks whether to quit.
 namespace demo {
 
@@ -217,6 +235,33 @@ TEST_F(ProgramRun, AMalformedScriptIsNamedAndRefused) {
   EXPECT_NE(error.find(script + ":2: unknown event \"swipe\""), std::string::npos) << error;
 }
 
+TEST_F(ProgramRun, WithoutUntilAScriptedRunEndsAQuietWhileAfterItsLastEventOrShot) {
+  // The last tap is let go at 500 ms.
+  std::string script = Write("run.txt", "100 tap 20 30\n400 tap 200 100\n");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{}, "1010500 window close\n"},
+      {{"--shot-at", "2000", "--shot-dir", Path("shots")}, "1012000 window close\n"},
+  };
+  for (const auto& [shots, close] : cases) {
+    std::vector<std::string> arguments{"--headless", "--data-dir", Path("data"), "--script", script, "--log",
+                                       Path("run.log")};
+    arguments.insert(arguments.end(), shots.begin(), shots.end());
+    EXPECT_EQ(Run(arguments), 0) << close;
+    std::ifstream log(Path("run.log"));
+    std::stringstream lines;
+    lines << log.rdbuf();
+    EXPECT_NE(lines.str().find(close), std::string::npos) << lines.str();
+  }
+}
+
+TEST_F(ProgramRun, AHeadlessRunThatCouldNeverEndIsRefusedInOneLine) {
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--headless", "--data-dir", Path("data")});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(error, "demo: a headless run needs --until MS (when to close the window) or a --script to play out\n");
+}
+
 TEST_F(ProgramRun, BadOptionsGiveTheUsageAndStatusTwo) {
   ::testing::internal::CaptureStderr();
   int status = Run({"--until", "5"});
@@ -227,7 +272,7 @@ TEST_F(ProgramRun, BadOptionsGiveTheUsageAndStatusTwo) {
 
 TEST_F(ProgramRun, AProgramThatCanNeverGoOnEndsWithAMessage) {
   ::testing::internal::CaptureStderr();
-  int status = Run({"--headless", "--data-dir", Path("data")}, demo::StubbornMain);
+  int status = Run({"--headless", "--data-dir", Path("data"), "--until", "100"}, demo::StubbornMain);
   std::string error = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 3);
   EXPECT_NE(error.find("waits for input that will never come"), std::string::npos) << error;
@@ -237,9 +282,7 @@ TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
   testing::ScopedEnv x11("DISPLAY", nullptr);
   testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
-  // The desktop's Wayland library, asked whether there is a display, complains when a
-  // session has no run-time folder: give it one, as a desktop session has.
-  testing::ScopedEnv runtime("XDG_RUNTIME_DIR", folder_.path().c_str());
+  testing::ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);  // Wayland's own complaint is not shown
   ::testing::internal::CaptureStderr();
   int status = Run({"--data-dir", Path("data")});
   std::string error = ::testing::internal::GetCapturedStderr();
@@ -259,7 +302,8 @@ TEST_F(ProgramRun, EverySpellingOfARunningCopysDataFolderFindsThatCopy) {
                                    "./data/"};
   for (const std::string& spelling : spellings) {
     // The demo raises the running copy and ends at once when it finds one.
-    EXPECT_EQ(Run({"--headless", "--data-dir", spelling, "--log", Path("second.log")}), 0) << spelling;
+    EXPECT_EQ(Run({"--headless", "--data-dir", spelling, "--until", "1000", "--log", Path("second.log")}), 0)
+        << spelling;
     std::ifstream log(Path("second.log"));
     std::stringstream lines;
     lines << log.rdbuf();

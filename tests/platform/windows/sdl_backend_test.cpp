@@ -280,10 +280,71 @@ TEST_F(SdlBackendTest, TheLeftStickPastItsDeadZoneIsTheDirectionPad) {
                                                                 {Kind::KeyUp, VK_UP}}));
 }
 
-TEST(SdlBackendStart, FullScreenCanBeWhereTheGameStarts) {
-  SdlBackend backend("test", true);
-  EXPECT_TRUE(backend.Fullscreen());
-  EXPECT_NE(SDL_GetWindowFlags(backend.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+// A picture of the area's size in one colour.
+std::vector<std::uint32_t> Picture(int width, int height, std::uint32_t colour) {
+  return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour);
+}
+
+void PressF11(SdlBackend& backend) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&key);
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  std::vector<InputEvent> ignored;
+  backend.PollInput(ignored);
+}
+
+// The game's window area is known only once the game has made its window (240 x 294 below
+// a 26-pixel title strip here): full screen asked for at the start and full screen entered
+// from the window give the same window back when left.
+TEST(SdlBackendStart, FullScreenAtTheStartComesWithTheGamesFirstPictureAndLeavesItsWindow) {
+  std::vector<std::pair<int, int>> windows;
+  for (bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "--fullscreen" : "Alt+Enter");
+    SdlBackend backend("test", atStart);
+    backend.SetWindowArea(240, 294);
+    EXPECT_FALSE(backend.Fullscreen()) << "not before the game's first picture";
+    std::vector<std::uint32_t> picture = Picture(240, 294, 0x336699);
+    backend.Present(picture.data(), 240, 294, 240);
+    if (!atStart) PressF11(backend);
+    ASSERT_TRUE(backend.Fullscreen());
+    EXPECT_NE(SDL_GetWindowFlags(backend.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    PressF11(backend);
+    ASSERT_FALSE(backend.Fullscreen());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(backend.Window(), &width, &height);
+    EXPECT_EQ(width * 294, height * 240) << width << "x" << height;
+    windows.emplace_back(width, height);
+  }
+  EXPECT_EQ(windows[0], windows[1]);
+}
+
+TEST(SdlBackendStart, AnAreaChangedInFullScreenIsTheWindowsOnLeavingIt) {
+  SdlBackend backend("test");
+  backend.SetWindowArea(240, 294);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(backend.Window(), &width, &height);
+  const int scale = width / 240;
+  ASSERT_EQ(height, 294 * scale);
+  std::vector<std::uint32_t> picture = Picture(240, 294, 0x336699);
+  backend.Present(picture.data(), 240, 294, 240);
+  PressF11(backend);
+  ASSERT_TRUE(backend.Fullscreen());
+  backend.SetWindowArea(320, 214);  // the handheld held sideways
+  PressF11(backend);
+  ASSERT_FALSE(backend.Fullscreen());
+  SDL_GetWindowSize(backend.Window(), &width, &height);
+  EXPECT_EQ(width, 320 * scale);
+  EXPECT_EQ(height, 214 * scale);
+  int minWidth = 0;
+  int minHeight = 0;
+  SDL_GetWindowMinimumSize(backend.Window(), &minWidth, &minHeight);
+  EXPECT_EQ(minWidth, 320);
+  EXPECT_EQ(minHeight, 214);
 }
 
 TEST_F(SdlBackendTest, AMessageBoxThatCannotBeShownTakesItsFirstButtonAndWakesTheWait) {

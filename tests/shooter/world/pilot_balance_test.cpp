@@ -1,12 +1,14 @@
 // The stages against a pilot with a person's limits (reaction_pilot.h): no shield, only
 // what is on the screen, seen 240 ms late, everything expected to fly straight on. At
 // Normal it must get through the first two stages whatever the random numbers do, and
-// no stage may cost it hits by the dozen.
+// no stage of the first mission may cost it hits by the dozen (the city once did, its
+// missile clouds hurting on every tick the craft stayed inside).
 //
 // For balancing, KORVANE_PILOT_REPORT=1 flies all eight stages at every difficulty over
 // several seeds and prints hits, damage, lives lost and whether each stage was cleared;
 // KORVANE_PILOT_SEEDS=n sets the number of seeds (4) and KORVANE_PILOT_DIFFICULTY=0|1|2
-// keeps to one difficulty.
+// keeps to one difficulty; KORVANE_PILOT_HITS=1 prints every hit, the kind that hit and
+// where.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,12 +45,13 @@ class PilotBalanceTest : public ScreenTest {
 // new player cannot learn.
 constexpr std::int32_t kMostFirstMissionHits = 20;
 
-TEST_F(PilotBalanceTest, AtNormalThePilotClearsTheFirstTwoStagesOnEverySeed) {
+TEST_F(PilotBalanceTest, AtNormalThePilotClearsTheFirstTwoStagesOnEverySeedAndNoFirstMissionStageSpikes) {
   for (unsigned seed : {1u, 2u, 3u}) {
-    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 2)) {
+    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 3)) {
       SCOPED_TRACE(ReportLine(kNormal, seed, s));
-      EXPECT_TRUE(s.cleared);
       EXPECT_LE(s.hits, kMostFirstMissionHits);
+      if (s.stage > 2) continue;
+      EXPECT_TRUE(s.cleared);
       EXPECT_LT(s.livesLost, 2);
     }
   }

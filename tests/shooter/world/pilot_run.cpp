@@ -36,7 +36,7 @@ constexpr std::int32_t kCloudKind = 30001;
 
 // The kind of what touched the craft as the collision pass began (a cloud before anything
 // else): a shot is gone by the time the tick is over.
-std::int32_t gTouching = 0;
+std::int32_t gTouching = 0, gTouchX = 0, gTouchY = 0;
 
 void NoteTouchThenCollide() {
   gTouching = 0;
@@ -44,7 +44,7 @@ void NoteTouchThenCollide() {
   for (std::int32_t group : {kGroupEnemyFire, kGroupContactEnemies}) {
     for (GameObject* o = GroupList(group); o != nullptr; o = o->next) {
       if (o->state != kActive || IsItemKind(o->kind) || !ship.Overlaps(*o)) continue;
-      if (gTouching != kCloudKind) gTouching = o->kind;
+      if (gTouching != kCloudKind) gTouching = o->kind, gTouchX = CentreX(*o), gTouchY = CentreY(*o);
     }
   }
   CheckCollisions();
@@ -86,8 +86,8 @@ PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& 
       const std::int32_t kind = gTouching;
       record.cloudHits += kind == kCloudKind ? 1 : 0;
       if (std::getenv("KORVANE_PILOT_HITS") != nullptr) {
-        std::printf("hit stage %d tick %d by %d, boss on %d ticks, craft at %d %d\n", record.stage, tick, kind,
-                    bossAt >= 0 ? tick - bossAt : -1, ship.x, ship.y);
+        std::printf("hit stage %d tick %d by %d at %d %d, boss on %d ticks, craft at %d %d\n", record.stage, tick,
+                    kind, gTouchX, gTouchY, bossAt >= 0 ? tick - bossAt : -1, ship.x, ship.y);
       }
     }
     if (bossAt < 0 && BossOnStage()) bossAt = tick, record.levelAtBoss = ship.attackLevel;
@@ -107,7 +107,10 @@ std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::i
   gDataFile.difficulty = difficulty;
   gGameProgress = {};
   handheld::crt::srand(seed);
-  ResetVolleyPhases();  // as at a fresh start of the program, so that runs do not depend on the runs before
+  // The volleys follow the craft's age: as at a fresh start of the program, so that a
+  // seed's run does not depend on the runs before it.
+  ResetVolleyPhases();
+  gPlayerShip.age = 0;
   const std::int32_t lives = 7 - 2 * difficulty;
   ReactionPilot pilot;
   std::vector<PilotStage> stages;

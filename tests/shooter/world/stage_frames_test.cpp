@@ -2,10 +2,14 @@
 // particles, the scenery and the head-up display together. On fixture pictures each
 // frame's checksum is pinned; on the game's own pictures each stage must show something,
 // and with KORVANE_STAGE_SHOTS set to a folder the frames are written there as PNGs to
-// look at.
+// look at. The enemies' shots must stand out on every one of them: with
+// KORVANE_STAGE_REPORT=1 the contrast figures are printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,6 +18,7 @@
 
 #include "handheld/crt.h"
 #include "shooter/shell/back_buffer.h"
+#include "shooter/shell/blits.h"
 #include "shooter/shell/bitmap_font.h"
 #include "shooter/shell/font_set_up.h"
 #include "shooter/shell/game_window.h"
@@ -23,6 +28,7 @@
 #include "shooter/shell/sine_cosine_table.h"
 #include "shooter/world/later_parts.h"
 #include "shooter/world/object_classes.h"
+#include "shooter/world/play_pictures.h"
 #include "shooter/world/play_screen.h"
 #include "shooter/world/stage_table.h"
 #include "support/bundled_resources.h"
@@ -38,6 +44,18 @@ namespace korvane::testing {
 namespace {
 
 constexpr int kTicks = 40;
+
+// The layers behind the objects of play, in play's order.
+void DrawBackdropLayers(std::int32_t stage) {
+  DrawStageBackground();
+  if (stage == 6) {
+    DrawScenery();
+    DrawParticles();
+  } else {
+    DrawParticles();
+    DrawScenery();
+  }
+}
 
 // The backdrop's passes of a tick and its layers of the frame, as play runs them.
 void RunBackdrop(std::int32_t stage) {
@@ -57,14 +75,7 @@ void RunBackdrop(std::int32_t stage) {
     MoveScenery();
     RespawnParticles();
     ThinkScenery();
-    DrawStageBackground();
-    if (stage == 6) {
-      DrawScenery();
-      DrawParticles();
-    } else {
-      DrawParticles();
-      DrawScenery();
-    }
+    DrawBackdropLayers(stage);
     DrawHealthBar();
     DrawHud();
     DrawStageIntro();
@@ -145,6 +156,135 @@ TEST_F(StageFramesTest, EachStageShowsItsOwnPictures) {
     toolkit::WritePng(std::filesystem::path(folder) / ("stage" + std::to_string(stage) + ".png"), image);
   }
   for (const FontStrip& strip : kFontStrips) FreeFontPixels(*strip.font);
+  gInstance = nullptr;
+}
+
+// Relative luminance of an RGB565 colour, as contrast ratios are worked out.
+double Luminance(std::uint16_t c) {
+  auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel((c >> 11) / 31.0) + 0.7152 * channel(((c >> 5) & 63) / 63.0) +
+         0.0722 * channel((c & 31) / 31.0);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// A shot as the player meets it far off: a frame of its strip drawn `kShotSize` pixels
+// wide. What shows against the backdrop is its outermost ring of pixels and, just inside
+// it, the brighter of the next two rings: a dark outline round a pale rim stands out on
+// any backdrop, the outline where it is bright and the rim where it is dark.
+constexpr int kShotSize = 12;
+struct ShotLook {
+  std::array<bool, kShotSize * kShotSize> shown{};
+  double outer = 0, inner = 0;  // mean luminance of the outline ring and of the rim
+};
+
+ShotLook LookOf(const PictureRef& strip, int frame, int frameWidth) {
+  static std::uint16_t canvas[kScreenPixels];
+  std::fill(std::begin(canvas), std::end(canvas), kKeyColor);
+  BlitScaledKeyed(canvas, 0, 0, kShotSize, kShotSize, strip.pixels, frame * frameWidth, 0, frameWidth,
+                  strip.height, strip.width, kKeyColor);
+  // Each shown pixel's ring: 1 on the edge, 2 next to ring 1, 3 next to ring 2.
+  std::array<int, kShotSize * kShotSize> ring{};
+  auto at = [](int x, int y) { return static_cast<std::size_t>(y * kShotSize + x); };
+  auto ringOf = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= kShotSize || y >= kShotSize) return -1;  // outside: as not shown
+    return canvas[y * kScreenWidth + x] == kKeyColor ? -1 : ring[at(x, y)];
+  };
+  for (int depth = 1; depth <= 3; ++depth) {
+    for (int y = 0; y < kShotSize; ++y) {
+      for (int x = 0; x < kShotSize; ++x) {
+        if (ringOf(x, y) != 0) continue;
+        const int neighbours[4] = {ringOf(x - 1, y), ringOf(x + 1, y), ringOf(x, y - 1), ringOf(x, y + 1)};
+        const int outside = depth == 1 ? -1 : depth - 1;
+        if (std::find(std::begin(neighbours), std::end(neighbours), outside) != std::end(neighbours)) {
+          ring[at(x, y)] = depth;
+        }
+      }
+    }
+  }
+  double sums[4] = {0, 0, 0, 0};
+  int counts[4] = {0, 0, 0, 0};
+  ShotLook look;
+  for (int y = 0; y < kShotSize; ++y) {
+    for (int x = 0; x < kShotSize; ++x) {
+      look.shown[at(x, y)] = canvas[y * kScreenWidth + x] != kKeyColor;
+      const int r = ringOf(x, y);
+      if (r < 1) continue;
+      sums[r] += Luminance(canvas[y * kScreenWidth + x]);
+      ++counts[r];
+    }
+  }
+  auto mean = [&](int r) { return counts[r] > 0 ? sums[r] / counts[r] : 0.0; };
+  look.outer = mean(1);
+  look.inner = std::max(mean(2), mean(3));
+  return look;
+}
+
+// The contrast of the shot's rings against the backdrop pixels just around it, at places
+// all across the field of play (below the score, above the status lines);
+// `backdrop` holds the luminance of every pixel of the frame.
+std::vector<double> Contrasts(const ShotLook& look, const std::vector<double>& backdrop) {
+  std::vector<double> contrasts;
+  for (int top = 40; top + kShotSize <= 270; top += 5) {
+    for (int left = 1; left + kShotSize < kScreenWidth; left += 5) {
+      double around = 0;
+      int count = 0;
+      for (int y = -1; y <= kShotSize; ++y) {
+        for (int x = -1; x <= kShotSize; ++x) {
+          auto shown = [&](int u, int v) {
+            return u >= 0 && v >= 0 && u < kShotSize && v < kShotSize &&
+                   look.shown[static_cast<std::size_t>(v * kShotSize + u)];
+          };
+          if (shown(x, y) || !(shown(x - 1, y) || shown(x + 1, y) || shown(x, y - 1) || shown(x, y + 1))) continue;
+          around += backdrop[static_cast<std::size_t>((top + y) * kScreenWidth + left + x)];
+          ++count;
+        }
+      }
+      around /= std::max(count, 1);
+      contrasts.push_back(std::max(Contrast(look.outer, around), Contrast(look.inner, around)));
+    }
+  }
+  return contrasts;
+}
+
+TEST_F(StageFramesTest, EnemyShotsStandOutOnEveryStagesBackdrop) {
+  handheld::testing::HeadlessDevice device(handheld::testing::WithResources(kResources));
+  gInstance = handheld::ProgramInstance();
+  struct Strip {
+    const char* name;
+    std::int32_t id;
+    int frameWidth;
+    int frames;
+  };
+  constexpr Strip kEnemyShots[] = {{"orb", 535, 32, 5}, {"spinner", 546, 28, 4}, {"slider", 542, 28, 4},
+                                   {"plasma", 544, 32, 4}};
+  // Three to one, the least contrast asked of graphics that must be made out.
+  constexpr double kLeast = 3.0;
+  const bool report = std::getenv("KORVANE_STAGE_REPORT") != nullptr;
+  if (report) {
+    std::printf("contrast of enemy shots %d px wide, least and median over the field of play\n", kShotSize);
+    std::printf("stage        orb       spinner        slider        plasma\n");
+  }
+  for (std::int32_t stage = 0; stage < kStageCount; ++stage) {
+    RunBackdrop(stage);
+    DrawBackdropLayers(stage);  // without the captions over it
+    std::vector<double> backdrop(kScreenPixels);
+    for (int i = 0; i < kScreenPixels; ++i) backdrop[static_cast<std::size_t>(i)] = Luminance(gBackBuffer[i]);
+    if (report) std::printf("%5d", stage + 1);
+    for (const Strip& strip : kEnemyShots) {
+      const PictureRef picture = CommonPicture(strip.id);
+      ASSERT_NE(picture.pixels, nullptr) << strip.name;
+      std::vector<double> contrasts;
+      for (int frame = 0; frame < strip.frames; ++frame) {
+        const std::vector<double> more = Contrasts(LookOf(picture, frame, strip.frameWidth), backdrop);
+        contrasts.insert(contrasts.end(), more.begin(), more.end());
+      }
+      std::sort(contrasts.begin(), contrasts.end());
+      const double worst = contrasts.front();
+      if (report) std::printf("  %5.2f %5.2f ", worst, contrasts[contrasts.size() / 2]);
+      EXPECT_GE(worst, kLeast) << strip.name << " on stage " << stage + 1;
+    }
+    if (report) std::printf("\n");
+  }
   gInstance = nullptr;
 }
 

@@ -49,5 +49,36 @@ TEST(WaveFile, EmptySignalIsAValidEmptyFile) {
   EXPECT_EQ(WaveFile(Signal{8000, {}}, SampleBits::Eight), Header(36, 8000, 8, 0));
 }
 
+std::vector<int> Samples16(const Bytes& file) {
+  std::vector<int> out;
+  for (std::size_t i = 44; i + 1 < file.size(); i += 2) out.push_back(std::int16_t(file[i] | file[i + 1] << 8));
+  return out;
+}
+
+// An effect that starts and ends at full scale (a steady level here) is eased in from
+// silence over its first 3 ms and out over its last, and left alone between.
+TEST(EffectWaveFile, EasesInAndOutOverThreeMillisecondsAndLeavesTheMiddleAlone) {
+  const int ramp = 67;  // 3 ms at 22050 Hz, rounded up
+  const std::vector<int> s = Samples16(EffectWaveFile(Signal{22050, std::vector<float>(1000, 1.0f)}, SampleBits::Sixteen));
+  ASSERT_EQ(s.size(), 1000u);
+  EXPECT_LT(s.front(), 50);
+  EXPECT_LT(s.back(), 50);
+  for (int i = 1; i < ramp; ++i) {
+    EXPECT_GT(s[std::size_t(i)], s[std::size_t(i - 1)]) << "rises at " << i;
+    EXPECT_EQ(s[std::size_t(i)], s[s.size() - 1 - std::size_t(i)]) << "the end mirrors the start";
+  }
+  EXPECT_LT(s[ramp / 3], 32767 / 3) << "a gentle start";
+  for (std::size_t i = ramp; i + ramp < s.size(); ++i) ASSERT_EQ(s[i], 32767) << i;
+  // A sound shorter than its two ramps still starts and ends at silence.
+  const std::vector<int> blip = Samples16(EffectWaveFile(Signal{22050, std::vector<float>(9, -1.0f)}, SampleBits::Sixteen));
+  EXPECT_GT(blip.front(), -2000);
+  EXPECT_GT(blip.back(), -2000);
+  EXPECT_LT(blip[4], -30000);
+  // Eight-bit effects end at their silence, 128.
+  const Bytes eight = EffectWaveFile(Signal{11025, std::vector<float>(200, 1.0f)}, SampleBits::Eight);
+  EXPECT_EQ(eight[44], 128);
+  EXPECT_EQ(eight.back(), 128);
+}
+
 }  // namespace
 }  // namespace toolkit::audio
