@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ struct InputEvent {
     StylusDown,
     StylusMove,   // only while the stylus is down
     StylusUp,
-    KeyDown,      // never a desktop auto-repeat
+    KeyDown,      // a press, or with `repeat` the key repeat of a held key (core/input/key_repeat.h)
     KeyUp,
     Text,         // typed characters (text input on), their keys sent on their own
     PanelText,    // characters typed on the handheld's input panel, which sent each with
@@ -43,6 +44,7 @@ struct InputEvent {
   std::uint32_t key = 0;
   std::uint32_t modifiers = 0;
   std::u16string text;
+  bool repeat = false;  // KeyDown: a repeat of a key already down, not a new press
 };
 
 class Backend {
@@ -116,11 +118,18 @@ class Backend {
 
   // The device listens here for the clock's movement; only a virtual clock reports it.
   void SetTimeListener(std::function<void(std::uint64_t nowMs)> listener) { timeListener_ = std::move(listener); }
+  // A virtual clock also stops at the time this gives, when there is one (a game thread's
+  // sleep ending), as it does for input.
+  void SetWakeQuery(std::function<std::optional<std::uint64_t>()> query) { wakeQuery_ = std::move(query); }
+  // Moves a virtual clock on to `ms`, whatever input is pending (a game thread waiting for
+  // another that sleeps); a real clock goes on by itself.
+  virtual void PassVirtualTime(std::uint64_t ms) { (void)ms; }
 
  protected:
   void ReportTime(std::uint64_t nowMs) {
     if (timeListener_) timeListener_(nowMs);
   }
+  std::optional<std::uint64_t> NextWake() const { return wakeQuery_ ? wakeQuery_() : std::nullopt; }
   // Wakes a WaitUntil in progress; called from any thread.
   virtual void Interrupt() {}
   // Moves what other threads posted to `out`; PollInput implementations call it first.
@@ -136,6 +145,7 @@ class Backend {
 
  private:
   std::function<void(std::uint64_t)> timeListener_;
+  std::function<std::optional<std::uint64_t>()> wakeQuery_;
   std::mutex postedMutex_;
   std::vector<InputEvent> posted_;
 };

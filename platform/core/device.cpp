@@ -64,12 +64,19 @@ Device& Device::Get() {
 Device::Device(const Options& options, std::unique_ptr<Backend> backend)
     : options_(options), backend_(std::move(backend)) {
   backend_->SetTimeListener([this](std::uint64_t now) { TimeAdvanced(now); });
+  backend_->SetWakeQuery([this]() -> std::optional<std::uint64_t> {
+    ThreadTurns* turns = crt_ ? crt_->Turns() : nullptr;
+    return turns != nullptr ? turns->NextWake() : std::nullopt;
+  });
   if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
     std::fprintf(stderr, "handheld: cannot write the log file %s\n", options_.logFile.c_str());
   }
 }
 
-Device::~Device() { backend_->SetTimeListener(nullptr); }
+Device::~Device() {
+  backend_->SetTimeListener(nullptr);
+  backend_->SetWakeQuery(nullptr);
+}
 
 std::uint32_t Device::TickCount() {
   return static_cast<std::uint32_t>(options_.tickBase + backend_->NowMs());

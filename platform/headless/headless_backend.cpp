@@ -70,12 +70,35 @@ void HeadlessBackend::WaitUntil(std::uint64_t deadlineMs) {
     scheduled_.emplace(now_, close);
     return;
   }
-  MoveTo(next ? std::min(*next, deadlineMs) : deadlineMs);
+  MoveTo(OwnStopOr(next ? std::min(*next, deadlineMs) : deadlineMs));
+}
+
+std::uint64_t HeadlessBackend::OwnStopOr(std::uint64_t deadlineMs) const {
+  std::uint64_t stop = deadlineMs;
+  for (std::optional<std::uint64_t> own : {keyRepeat_.NextDue(), NextWake()}) {
+    if (own) stop = std::min(stop, std::max(*own, now_));
+  }
+  return stop;
 }
 
 void HeadlessBackend::PollInput(std::vector<InputEvent>& out) {
   TakePosted(out);
-  while (!scheduled_.empty() && scheduled_.begin()->first <= now_) {
+  TakeDueInput(out);
+}
+
+void HeadlessBackend::TakeDueInput(std::vector<InputEvent>& out) {
+  for (;;) {
+    const bool inputDue = !scheduled_.empty() && scheduled_.begin()->first <= now_;
+    // A repeat comes before input of a later time; input of the same time comes first, so
+    // that a release stops the repeat due with it.
+    std::optional<std::uint64_t> repeat = keyRepeat_.NextDue();
+    if (repeat && *repeat <= now_ && (!inputDue || *repeat < scheduled_.begin()->first)) {
+      out.push_back(*keyRepeat_.TakeDue(*repeat));
+      continue;
+    }
+    if (!inputDue) return;
+    const std::uint64_t at = scheduled_.begin()->first;
+    keyRepeat_.Observe(scheduled_.begin()->second, at);
     out.push_back(std::move(scheduled_.begin()->second));
     scheduled_.erase(scheduled_.begin());
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/backend.h"
+#include "core/input/key_repeat.h"
 #include "core/screen_geometry.h"
 
 namespace handheld {
@@ -30,8 +31,10 @@ class HeadlessBackend : public Backend {
   bool Headless() const override { return true; }
   std::uint64_t NowMs() override { return now_; }
   // Moves the virtual clock to the deadline, or to the first scheduled happening before
-  // it: input, the answer of an open message box, a screenshot. Waiting for ever with
-  // nothing scheduled closes the window (a close event now).
+  // it: input, the answer of an open message box, a screenshot, the repeat of a held key,
+  // the wake time of a game thread. Waiting for ever with nothing scheduled closes the
+  // window (a close event now); a held key or a sleeping thread alone does not keep a run
+  // going.
   void WaitUntil(std::uint64_t deadlineMs) override;
   void PollInput(std::vector<InputEvent>& out) override;
   void SetWindowArea(int width, int height) override;
@@ -44,6 +47,7 @@ class HeadlessBackend : public Backend {
   int MessageBoxAnswer() override;
   void CloseMessageBox() override { boxOpen_ = false; }
   void Raise() override { ++raises_; }
+  void PassVirtualTime(std::uint64_t ms) override { MoveTo(ms); }
 
   // --- Test and script control ---
   // Moves the virtual clock forward (never back), reporting the movement.
@@ -83,9 +87,15 @@ class HeadlessBackend : public Backend {
   std::optional<std::uint64_t> NextHappening() const;
   void TakeShot(std::uint64_t atMs);
   void TakeDueShots();
+  // The deadline, or an earlier stop of the clock's own: the next repeat of a held key, a
+  // game thread's wake time.
+  std::uint64_t OwnStopOr(std::uint64_t deadlineMs) const;
+  // Hands out the due scheduled input and key repeats in the order of their times.
+  void TakeDueInput(std::vector<InputEvent>& out);
 
   std::uint64_t now_ = 0;
   std::multimap<std::uint64_t, InputEvent> scheduled_;
+  KeyRepeat keyRepeat_;
   std::deque<Answer> answers_;
   bool boxOpen_ = false;
   std::uint64_t boxAnswerAt_ = 0;

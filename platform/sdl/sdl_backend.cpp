@@ -155,7 +155,7 @@ std::uint64_t SdlBackend::NowMs() {
 }
 
 bool SdlBackend::InputWaiting() {
-  if (HasPosted()) return true;
+  if (HasPosted() || RealMs() >= KeyRepeatDueMs()) return true;
   SDL_PumpEvents();
   return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
@@ -166,6 +166,7 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
   if (real < deadlineMs) {
     if (InputWaiting()) return;
     std::uint64_t wake = deadlineMs == kForever ? kForever : deadlineMs + kTrailMs;
+    wake = std::min(wake, KeyRepeatDueMs());
     while (real < wake) {
       Block(wake - real);
       if (InputWaiting()) return;
@@ -198,9 +199,19 @@ void SdlBackend::Block(std::uint64_t ms) {
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
   TakePosted(out);
+  const std::size_t translated = out.size();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Translate(event, out);
+  AddKeyRepeats(out, translated);
 }
+
+void SdlBackend::AddKeyRepeats(std::vector<InputEvent>& out, std::size_t from) {
+  const std::uint64_t now = RealMs();
+  for (std::size_t i = from; i < out.size(); ++i) keyRepeat_.Observe(out[i], now);
+  if (std::optional<InputEvent> repeat = keyRepeat_.TakeDue(now)) out.push_back(std::move(*repeat));
+}
+
+std::uint64_t SdlBackend::KeyRepeatDueMs() const { return keyRepeat_.NextDue().value_or(kForever); }
 
 void SdlBackend::StylusEvent(Kind kind, int windowX, int windowY, std::vector<InputEvent>& out) {
   int width = 0;
@@ -245,7 +256,8 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      // A held key is one press on the handheld: the desktop's repeats are not passed on.
+      // The desktop's own repeats are not passed on: held keys repeat at the handheld's
+      // pace on our clock instead (AddKeyRepeats).
       if (event.key.repeat != 0) break;
       if (TakeFullscreenKey(event.key)) break;
       std::optional<std::uint32_t> key = DeviceKeyFor(event.key.keysym.sym);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/backend.h"
+#include "core/input/key_repeat.h"
 #include "core/screen_geometry.h"
 #include "sdl/pad_input.h"
 
@@ -91,6 +92,11 @@ class SdlBackend : public Backend {
   // Sizes the window for the game's area at the scale it had before full screen.
   void FitWindowToArea();
   void StylusEvent(InputEvent::Kind kind, int windowX, int windowY, std::vector<InputEvent>& out);
+  // Held keys repeat on our own clock, whatever the desktop's repeat settings: the input
+  // from `from` on is noted, and a repeat that is due follows it.
+  void AddKeyRepeats(std::vector<InputEvent>& out, std::size_t from);
+  // When a wait must end to hand out a repeat (never while no key repeats).
+  std::uint64_t KeyRepeatDueMs() const;
 
   std::chrono::steady_clock::time_point start_;
   std::uint64_t now_ = 0;  // the device clock: the desktop's, trailing by a few milliseconds
@@ -112,6 +118,7 @@ class SdlBackend : public Backend {
   bool fullscreenAtFirstFrame_ = false;  // --fullscreen, before the game's first picture
   int windowedScale_ = 1;                 // the window's scale when full screen began
   std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
+  KeyRepeat keyRepeat_;  // on RealMs()
 
   bool stylusDown_ = false;
   int stylusX_ = 0;

@@ -144,17 +144,18 @@ bool TapIn(const Zone& zone) {
   return gInputState.stylusDown && zone.Contains(gInputState.stylusX, gInputState.stylusY);
 }
 
-// A direction key held down keeps the carousel turning, one turn after the other: its
-// flag is left set for as long as the key is down (the window procedure clears it when
-// the key comes up), as the handheld's own key repeat set it again. A tap turns once.
+// A press turns once; a direction key held down keeps the carousel turning, one turn
+// after the other, as the key's repeats set its flag again.
 void StartTurning() {
   InputState& input = gInputState;
   if (gCarouselTurn != 0) return;
   if (input.left || TapIn(kLeftArrow)) {
+    input.left = 0;
     input.stylusDown = 0;
     gCarouselTurn = kTurnStep;
     gGameProgress.craftType = gGameProgress.craftType == 0 ? 2 : gGameProgress.craftType - 1;
   } else if (input.right || TapIn(kRightArrow)) {
+    input.right = 0;
     input.stylusDown = 0;
     gCarouselTurn = -kTurnStep;
     gGameProgress.craftType = gGameProgress.craftType == 2 ? 0 : gGameProgress.craftType + 1;

@@ -16,6 +16,13 @@ constexpr std::uint64_t kPcgMultiplier = 6364136223846793005ULL;
 }  // namespace
 
 CrtState::CrtState(Device& device) : device_(device) {
+  if (device_.backend().Headless()) {
+    // The game's threads take turns with the clock, which only this device moves.
+    Backend& backend = device_.backend();
+    turns_ = std::make_unique<ThreadTurns>([&backend] { return backend.NowMs(); },
+                                           [&backend](std::uint64_t ms) { backend.PassVirtualTime(ms); });
+    timeListener_ = device_.AddTimeListener([this](std::uint64_t nowMs) { turns_->ClockMoved(nowMs); });
+  }
   if (device_.options().headless) {
     SeedRandom(kHeadlessRandomSeed);
   } else {
@@ -25,9 +32,16 @@ CrtState::CrtState(Device& device) : device_(device) {
   }
 }
 
-CrtState::~CrtState() { JoinStarted(); }
+CrtState::~CrtState() {
+  if (turns_) {
+    device_.RemoveTimeListener(timeListener_);
+    turns_.reset();  // the threads run on to their ends
+  }
+  JoinStarted();
+}
 
 void CrtState::JoinStarted() {
+  if (turns_) turns_->Settle();
   std::vector<RunningThread> threads;
   {
     std::lock_guard lock(threadsMutex_);
@@ -58,6 +72,10 @@ void CrtState::SeedRandom(std::uint64_t seed) {
 }
 
 void CrtState::StartThread(std::shared_ptr<ThreadObject> object, std::function<std::uint32_t()> body) {
+  if (turns_) {
+    turns_->Start(std::move(object), std::move(body));
+    return;
+  }
   JoinEnded();
   std::thread thread([object, body = std::move(body)] {
     std::uint32_t code = body();

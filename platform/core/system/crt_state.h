@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/system/handle_table.h"
+#include "core/system/thread_turns.h"
 
 namespace handheld {
 
@@ -43,11 +44,16 @@ class CrtState {
   HandleTable& handles() { return handles_; }
 
   // Starts `body` on a thread of its own that reports its end through `object`. The
-  // thread is joined once it has ended, at the latest when the device stops.
+  // thread is joined once it has ended, at the latest when the device stops. Headless,
+  // the threads take turns on the virtual clock (core/system/thread_turns.h).
   void StartThread(std::shared_ptr<ThreadObject> object, std::function<std::uint32_t()> body);
   // Waits until every thread started so far has ended, whether its handle was closed or
   // not (a test settles what a start-up set going before it looks at the event log).
+  // Headless, the clock moves on for the threads' sleeps, and threads that wait for
+  // something that never comes are left waiting.
   void JoinStarted();
+  // The headless turns of the game's threads; null in real time.
+  ThreadTurns* Turns() { return turns_.get(); }
 
   // wcstok's two-argument form goes on from here.
   char16_t*& TokenPosition() { return tokenPosition_; }
@@ -70,6 +76,8 @@ class CrtState {
   HandleTable handles_;
   std::mutex threadsMutex_;
   std::vector<RunningThread> threads_;
+  std::unique_ptr<ThreadTurns> turns_;
+  int timeListener_ = 0;
   char16_t* tokenPosition_ = nullptr;
   bool inputPanelOn_ = false;
 };

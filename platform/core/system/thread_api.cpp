@@ -20,8 +20,10 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, DWORD, LPTHREAD_START_ROUTINE start, 
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-  auto thread = handheld::Device::Get().crt().handles().Get<handheld::ThreadObject>(handle);
+  auto& crt = handheld::Device::Get().crt();
+  auto thread = crt.handles().Get<handheld::ThreadObject>(handle);
   if (!thread) return WAIT_FAILED;
+  if (handheld::ThreadTurns* turns = crt.Turns()) return turns->Wait(*thread, milliseconds);
   std::unique_lock lock(thread->mutex);
   auto ended = [&] { return thread->done; };
   if (milliseconds == INFINITE) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/device.h"
+#include "core/system/crt_state.h"
 #include "core/windows/window_manager.h"
 #include "handheld/clock.h"
 
@@ -50,4 +51,12 @@ void GetSystemTime(LPSYSTEMTIME time) { FillSystemTime(time, false); }
 
 void GetLocalTime(LPSYSTEMTIME time) { FillSystemTime(time, true); }
 
-void Sleep(DWORD milliseconds) { Device::Get().windows().Sleep(milliseconds); }
+void Sleep(DWORD milliseconds) {
+  Device& device = Device::Get();
+  // Headless, a thread the game started sleeps on the virtual clock while the others run.
+  if (handheld::ThreadTurns* turns = device.crt().Turns(); turns != nullptr && turns->OnStartedThread()) {
+    turns->Sleep(milliseconds);
+    return;
+  }
+  device.windows().Sleep(milliseconds);
+}

@@ -163,8 +163,9 @@ std::optional<MSG> WindowManager::Resolve(const QueueEntry& entry) const {
       message.hwnd = keyTarget;
       message.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
       message.wParam = input.key;
-      // Repeat count 1; bit 29 for Alt; bits 30 and 31 for a release.
-      DWORD flags = 1u | (alt ? 1u << 29 : 0u) | (down ? 0u : (1u << 30) | (1u << 31));
+      // Repeat count 1; bit 29 for Alt; bit 30 when the key was already down (a repeat,
+      // or a release); bit 31 for a release.
+      DWORD flags = 1u | (alt ? 1u << 29 : 0u) | (down ? 0u : 1u << 31) | (!down || input.repeat ? 1u << 30 : 0u);
       message.lParam = static_cast<LPARAM>(flags);
       return message;
     }

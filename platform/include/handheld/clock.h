@@ -14,5 +14,6 @@ void GetLocalTime(LPSYSTEMTIME time);
 
 // Blocks the calling thread. The window's current picture stays on show and the desktop
 // stays responsive: its input is taken into the message queue (nothing is dispatched), to
-// be handled after the pause as the handheld would have.
+// be handled after the pause as the handheld would have. Headless, the pause is virtual
+// time, and a thread the game started lets the others run while it sleeps.
 void Sleep(DWORD milliseconds);

@@ -1,9 +1,12 @@
 // Threads: CreateThread, WaitForSingleObject, GetExitCodeThread, CloseHandle and the
 // interlocked operations.
 //
-// Threads are real desktop threads, so waits on them take real time even in headless
-// runs. Closing a thread's handle leaves it running; the device waits for every thread
-// a game started when it stops. The interlocked operations are sequentially consistent
+// Threads are real desktop threads. In real time they run alongside each other; in a
+// headless run they take turns, one at a time: a new thread runs until it ends or blocks
+// (Sleep, or a wait for a thread that has not ended) before CreateThread returns, and
+// Sleep and timeouts are virtual time, so that a run is the same every time. Closing a
+// thread's handle leaves it running; the device waits for every thread a game started
+// when it stops. The interlocked operations are sequentially consistent
 // atomics on a LONG (new code is better off with std::atomic).
 #pragma once
 

@@ -172,14 +172,26 @@ Recorded Record(const GameRun& game, const std::filesystem::path& folder) {
 }
 
 // At every start, cut and stop, the mix jumps no further than a little, or than the sound
-// already playing jumped by itself just before (a noisy sound's own roughness).
+// already playing jumped by itself just before (a noisy sound's own roughness), or than it
+// jumps by itself in the moment a cut lets it ease out (a square wave's own edges).
 constexpr int kSmallJump = 2048;  // 1/16 of full scale
+constexpr std::size_t kJumpFrames = 5;
 
-void ExpectNoJumpAt(const Recorded& r, const SoundEvent& e) {
+void ExpectNoJumpAt(const Recorded& r, const SoundEvent& e, int easedOwn = 0) {
   const std::size_t at = FrameAt(e.ms);
-  const int own = LargestJump(r.mix, at > 44 ? at - 44 : 0, at);
-  const int jump = LargestJump(r.mix, at, at + 5);
+  const int own = std::max(LargestJump(r.mix, at > 44 ? at - 44 : 0, at), easedOwn);
+  const int jump = LargestJump(r.mix, at, at + kJumpFrames);
   EXPECT_LE(jump, std::max(kSmallJump, own + own / 4)) << e.what << " at " << e.ms << " jumps";
+}
+
+// The largest jump `sound` makes by itself over the frames a cut at `cutMs` eases out.
+int OwnJumpWhileEased(const std::vector<double>& sound, std::int64_t startMs, std::int64_t cutMs) {
+  const std::size_t from = FrameAt(cutMs) - FrameAt(startMs);
+  double largest = 0;
+  for (std::size_t i = std::max<std::size_t>(from, 2); i < from + kJumpFrames && i < sound.size(); ++i) {
+    largest = std::max(largest, std::abs(sound[i] - 2 * sound[i - 1] + sound[i - 2]));
+  }
+  return static_cast<int>(largest);
 }
 
 const SoundEvent* NextVoiceEvent(const std::vector<SoundEvent>& events, std::size_t i) {
@@ -218,13 +230,21 @@ TEST_P(GameMix, EverySoundTheLogNamesIsHeardAtItsTimeAndNothingJumps) {
   ASSERT_EQ(r.run.status, 0) << r.run.output;
   ASSERT_GE(r.mix.size(), FrameAt(kRunStart + game.untilMs)) << "the recording lasts the run";
   int heard = 0;
+  const SoundEvent* playing = nullptr;  // the resource the one voice plays, until it is cut
+  std::vector<double> playingSound;
   for (std::size_t i = 0; i < r.events.size(); ++i) {
     const SoundEvent& e = r.events[i];
     if (e.what != "play" && e.what != "cut" && e.what != "stop") continue;
-    ExpectNoJumpAt(r, e);
+    // A play at the moment of a cut starts over the cut sound's eased tail.
+    const bool easing = playing != nullptr && (e.what == "cut" || (i > 0 && r.events[i - 1].what == "cut" &&
+                                                                   r.events[i - 1].ms == e.ms));
+    ExpectNoJumpAt(r, e, easing ? OwnJumpWhileEased(playingSound, playing->ms, e.ms) : 0);
+    if (e.what == "stop" || (e.what == "play" && e.resource == 0)) playing = nullptr;
     if (e.what != "play" || e.resource == 0) continue;
     const std::vector<double> sound = SoundAtRecordingRate(*game.table, e.resource);
     ASSERT_FALSE(sound.empty()) << "resource " << e.resource;
+    playing = &e;
+    playingSound = sound;
     // Compared from 2 ms in (past the easing out of a sound it cut) to the next sound or
     // 100 ms, whichever comes first.
     std::size_t frames = std::min<std::size_t>(sound.size(), kRate / 10);

@@ -164,10 +164,20 @@ TEST_F(OpeningScreensTest, CarouselTurnsAndConfirmsToTheBriefing47TicksLater) {
   EXPECT_EQ(gGameProgress.stageIndex, 0);
 }
 
-TEST_F(OpeningScreensTest, AHeldDirectionKeyKeepsTheCarouselTurningOneTurnAfterTheOther) {
+TEST_F(OpeningScreensTest, APressTurnsOnceAndTheKeysRepeatsKeepTheCarouselTurning) {
   Enter(CraftSelectScreen);
-  gInputState.left = 1;  // held for 20 ticks: turns start on ticks 0, 8 and 16
+  gInputState.left = 1;
   Tick(20);
+  EXPECT_EQ(gInputState.left, 0) << "the turn takes the press";
+  EXPECT_EQ(gGameProgress.craftType, 2) << "one turn for one press";
+
+  // A held key's repeats set the flag again every other tick: turns start on ticks 0, 8
+  // and 16 of the hold.
+  Enter(CraftSelectScreen);
+  for (int tick = 0; tick < 20; ++tick) {
+    if (tick % 2 == 0) gInputState.left = 1;
+    Tick();
+  }
   EXPECT_EQ(gGameProgress.craftType, 0) << "three turns to the left, round to the first craft";
   EXPECT_NE(gCarouselTurn, 0);
   gInputState.left = 0;  // released mid-turn: that turn finishes, no other starts
