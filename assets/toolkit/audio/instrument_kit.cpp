@@ -339,10 +339,11 @@ Instrument RenderDrum(SettingsReader& in, DrumRecipe r) {
   out.volume = int(in.Number("volume", r.volume, 0, 64));
   const int rate = int(std::lround(PlaybackRate(r.rootNote)));
   out.sample = Render(r.make(rate, r.decay, r.tone), rate);
-  // A hit starts at full level; from silence that step is a click on top of the drum,
-  // louder the louder the tune is mixed. A millisecond's ease keeps the attack sharp.
-  FadeEdges(out.sample, kDrumOnsetSeconds);
   Normalise(out.sample, 0.97);
+  // A hit starts at full level; from silence that step is a click on top of the drum,
+  // louder the louder the tune is mixed. A millisecond's ease keeps the attack sharp
+  // (and, after normalising, the drum's level as it was).
+  FadeEdges(out.sample, kDrumOnsetSeconds);
   return out;
 }
 
