@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
   return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
     const Effect effects[] = {
         // Two explosions a tick apart and a volley, over the loudest music (peaking near
-        // -8 dBFS), stay under full scale; the soundtrack test measures it.
-        {"player_volley.wav", PlayerVolley(), 0.3}, {"explosion.wav", BigExplosion(), 0.45},
+        // -6 dBFS), stay under full scale; the soundtrack test measures it. The volley
+        // sounds many times a second while fire is held, so it sits well below the
+        // music, which it would otherwise bury.
+        {"player_volley.wav", PlayerVolley(), 0.17}, {"explosion.wav", BigExplosion(), 0.45},
         {"hit.wav", ShotHit(), 0.38},               {"item.wav", ItemPickedUp(), 0.35},
         {"craft_damaged.wav", CraftDamaged(), 0.42}, {"enemy_fire.wav", EnemyFire(), 0.3},
         {"jingle.wav", Jingle(), 0.38},

@@ -320,6 +320,8 @@ Instrument Bell(SettingsReader& in) {
 }
 
 // Drums: a recipe rendered at the rate of the note it is meant to be hit at.
+constexpr double kDrumOnsetSeconds = 0.001;
+
 struct DrumRecipe {
   int rootNote = kToneRootNote;
   double decay = 0.3;
@@ -338,6 +340,10 @@ Instrument RenderDrum(SettingsReader& in, DrumRecipe r) {
   const int rate = int(std::lround(PlaybackRate(r.rootNote)));
   out.sample = Render(r.make(rate, r.decay, r.tone), rate);
   Normalise(out.sample, 0.97);
+  // A hit starts at full level; from silence that step is a click on top of the drum,
+  // louder the louder the tune is mixed. A millisecond's ease keeps the attack sharp
+  // (and, after normalising, the drum's level as it was).
+  FadeEdges(out.sample, kDrumOnsetSeconds);
   return out;
 }
 

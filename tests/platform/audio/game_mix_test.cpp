@@ -160,14 +160,16 @@ Recorded Record(const GameRun& game, const std::filesystem::path& folder) {
 }
 
 // At every start, cut and stop, the mix jumps no further than a little, or than the sound
-// already playing jumped by itself just before (a noisy sound's own roughness), or than it
+// already playing jumped by itself in the 10 ms before (a noisy sound's own roughness, or
+// the steps of a tune mixed by nearest sample, which come a few milliseconds apart), or than it
 // jumps by itself in the moment a cut lets it ease out (a square wave's own edges).
 constexpr int kSmallJump = 2048;  // 1/16 of full scale
 constexpr std::size_t kJumpFrames = 5;
+constexpr std::size_t kOwnFrames = kRate / 100;
 
 void ExpectNoJumpAt(const Recorded& r, const SoundEvent& e, int easedOwn = 0) {
   const std::size_t at = FrameAt(e.ms);
-  const int own = std::max(LargestJump(r.mix, at > 44 ? at - 44 : 0, at), easedOwn);
+  const int own = std::max(LargestJump(r.mix, at > kOwnFrames ? at - kOwnFrames : 0, at), easedOwn);
   const int jump = LargestJump(r.mix, at, at + kJumpFrames);
   EXPECT_LE(jump, std::max(kSmallJump, own + own / 4)) << e.what << " at " << e.ms << " jumps";
 }

@@ -1,13 +1,16 @@
 // The finished soundtrack as a player hears it: every stage tune, the title and the
 // tunes of the story, the briefing, the ending and the staff roll play long enough
 // before they repeat, through several different patterns, each with an instrument set of
-// its own; and the music leaves room for the effects, so that two
-// explosions and a volley over its loudest moments never clip the output.
+// its own, and an accompaniment of its own rather than one stock arpeggio; the music is
+// not mostly boom and stays heard with fire held; and it leaves room for the effects, so
+// that two explosions and a volley over the loudest moments of any tune, the game over
+// and stage clear tunes too, never clip the output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "shooter/shell/module_loader.h"
 #include "shooter/shell/sound_engine.h"
 #include "shooter/shell/sound_setup.h"
+#include "shooter/tools/sound_levels.h"
 #include "support/bundled_resources.h"
 
 namespace korvane {
@@ -37,11 +41,15 @@ struct Tune {
 };
 // The five stage tunes and the title play for minutes: 45 seconds at least, with a middle
 // section and variations. The story plays two minutes under its pictures, the ending and
-// the staff roll most of a minute each, and the briefing as long as its orders are read.
+// the staff roll most of a minute each, the briefing as long as its orders are read, and
+// the craft select while a player weighs up the crafts.
 constexpr Tune kTunes[] = {{250, "sea", 45, 5},         {441, "canyon", 45, 5},    {440, "city", 45, 5},
                            {386, "atmosphere", 45, 5},  {593, "last boss", 45, 5}, {251, "title", 45, 5},
                            {595, "story", 45, 5},       {599, "briefing", 30, 4},  {594, "ending", 45, 5},
-                           {465, "staff roll", 45, 5}};
+                           {465, "staff roll", 45, 5},
+                           {450, "craft select", 30, 4}};
+// The short tunes between the others: too brief for the length rule, as loud as any.
+constexpr Tune kJingles[] = {{387, "game over", 0, 1}, {438, "stage clear", 0, 1}};
 constexpr int kRate = 11025;
 
 // Where the song loops: the seconds from the first row of the loop to its return, and
@@ -114,6 +122,60 @@ TEST_F(Soundtrack, EachTuneHasItsOwnInstruments) {
   }
 }
 
+// The stock accompaniment that made every tune sound alike: one channel running a chord
+// up and down a note a row, the same four notes over and over through the bar. A tune
+// may pass through it in a build, but no more than a quarter of its bars lean on it.
+bool IsBarArpeggio(const ModuleData& module, const ModulePattern& pattern, int channel, int firstRow) {
+  std::vector<int> notes;
+  for (int row = firstRow; row < firstRow + 16; ++row) {
+    const ModuleNote& note = pattern.notes[std::size_t(row * module.channelCount + channel)];
+    if (note.note < 0) return false;
+    notes.push_back(note.note);
+  }
+  for (std::size_t i = 4; i < notes.size(); ++i) {
+    if (notes[i] != notes[i - 4]) return false;
+  }
+  return std::set<int>(notes.begin(), notes.begin() + 4).size() >= 3;
+}
+
+TEST_F(Soundtrack, NoTuneLeansOnTheStockBarArpeggio) {
+  std::vector<Tune> tunes(std::begin(kTunes), std::end(kTunes));
+  tunes.insert(tunes.end(), std::begin(kJingles), std::end(kJingles));
+  for (const Tune& tune : tunes) {
+    const ModuleData module = ParseModule(ResourceBytes(u"MOD", tune.id));
+    int bars = 0, arpeggioBars = 0;
+    for (int order = 0; order < module.songLength; ++order) {
+      const ModulePattern& pattern = module.patterns[module.orderTable[std::size_t(order)]];
+      for (int row = 0; row < kRowsPerPattern; row += 16, ++bars) {
+        for (int channel = 0; channel < module.channelCount; ++channel) {
+          if (IsBarArpeggio(module, pattern, channel, row)) {
+            ++arpeggioBars;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_LE(arpeggioBars * 4, bars) << tune.name << ": " << arpeggioBars << " of " << bars
+                                      << " bars ride the stock arpeggio";
+  }
+}
+
+// What buries a tune in play: a boomy low end, and the player's volley held down. The
+// first craft fires every second game tick of 60 ms.
+TEST_F(Soundtrack, TheMusicStaysClearOfBoomAndOfTheHeldVolley) {
+  for (const Tune& tune : kTunes) {
+    SoundEngine measure(ResourceBytes(u"MOD", tune.id));
+    SoundEngine engine(ResourceBytes(u"MOD", tune.id));
+    const std::vector<int> music = RenderMusic(engine, LoopSeconds(measure));
+    const std::vector<int> fire = RenderHeldEffect(gWaveSamples[0], 120, music.size());
+    const double low = LowEndShare(music), share = MusicShare(music, fire);
+    std::printf("%-12s %.1f dBFS RMS, %.0f%% below 200 Hz, %.0f%% music with fire held\n", tune.name, RmsDbfs(music),
+                100 * low, 100 * share);
+    EXPECT_LT(low, 0.4) << tune.name << ": most of its energy is boom";
+    EXPECT_GT(share, 0.7) << tune.name << ": the held volley drowns the music";
+  }
+}
+
 // The music of one loop as signed values (the output less its 128 centre), at the
 // master volume of play.
 std::vector<int> RenderLoop(SoundEngine& engine, double seconds) {
@@ -148,7 +210,9 @@ TEST_F(Soundtrack, ThreeEffectsOverTheMusicDoNotClip) {
   // Two explosions a tick apart and a volley with the first, started every 50 ms
   // through the whole loop.
   const std::size_t tick = kRate * 60 / 1000;
-  for (const Tune& tune : kTunes) {
+  std::vector<Tune> tunes(std::begin(kTunes), std::end(kTunes));
+  tunes.insert(tunes.end(), std::begin(kJingles), std::end(kJingles));
+  for (const Tune& tune : tunes) {
     SoundEngine measure(ResourceBytes(u"MOD", tune.id));
     const double seconds = MeasureLoop(measure).seconds;
     SoundEngine engine(ResourceBytes(u"MOD", tune.id));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string_view>
 
 #include "toolkit/audio/instrument_kit.h"
 #include "toolkit/audio/module_periods.h"
@@ -180,7 +183,17 @@ TEST(InstrumentKit, EveryKindLoopsCleanlyOrRingsOutAtItsRate) {
     EXPECT_EQ(in.sample.rate, std::lround(PlaybackRate(in.rootNote)));
     float peak = 0;
     for (float v : s) peak = std::max(peak, std::fabs(v));
-    EXPECT_NEAR(peak, 0.97, 0.01);  // normalised: the 8-bit steps are used to the full
+    // Normalised: the 8-bit steps are used to the full. A drum is normalised before its
+    // first millisecond eases in from silence, where a noisy hit may have peaked.
+    constexpr std::string_view kDrums[] = {"kick", "snare", "hat", "openhat", "tom", "clap"};
+    const bool drum = std::find(std::begin(kDrums), std::end(kDrums), kind) != std::end(kDrums);
+    if (drum) {
+      EXPECT_LE(peak, 0.97f);
+      EXPECT_GE(peak, 0.6f);
+      EXPECT_LT(std::fabs(s.front()), 0.05f) << "a hit starts from silence, not with a click";
+    } else {
+      EXPECT_NEAR(peak, 0.97, 0.01);
+    }
     if (in.loopLength == 0) {
       // One-shots fade out instead of stopping with a click.
       const auto tail = s.size() - s.size() / 50;
