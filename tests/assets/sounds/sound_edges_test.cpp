@@ -13,19 +13,7 @@
 
 #include "core/audio/wave_image.h"
 #include "handheld/resource_table.h"
-
-namespace conduo {
-extern const handheld::ResourceTable kResources;
-}
-namespace teevale2 {
-extern const handheld::ResourceTable kResources;
-}
-namespace korvane {
-extern const handheld::ResourceTable kResources;
-}
-namespace tumbalo {
-extern const handheld::ResourceTable kResources;
-}
+#include "support/game_resources.h"
 
 namespace {
 

@@ -31,6 +31,15 @@ class CourseHolesTest : public ::testing::TestWithParam<int> {
     gInputs.course = {module_, par_, yards_, nullptr};
   }
 
+  // Index 18 stands for the putting green of practice, which is loaded as hole 0.
+  static bool LoadHoleOrPracticeGreen(CourseScene& scene, int index) {
+    if (index == 18) {
+      gInputs.gameMode = 1;
+      gInputs.practiceKind = 1;
+    }
+    return scene.LoadHole(index == 18 ? 0 : index);
+  }
+
   handheld::testing::HeadlessDevice device_{handheld::testing::WithResources(kResources)};
   HMODULE module_ = nullptr;
   std::int32_t par_[18] = {};
@@ -39,12 +48,8 @@ class CourseHolesTest : public ::testing::TestWithParam<int> {
 
 TEST_P(CourseHolesTest, LoadsWithEverythingOnTheGround) {
   const int index = GetParam();
-  if (index == 18) {
-    gInputs.gameMode = 1;
-    gInputs.practiceKind = 1;
-  }
   CourseScene scene;
-  ASSERT_TRUE(scene.LoadHole(index == 18 ? 0 : index));
+  ASSERT_TRUE(LoadHoleOrPracticeGreen(scene, index));
   HoleModel& hole = scene.hole;
   EXPECT_EQ(hole.outOfBoundsMaterial(), 5);
   for (const TriangleInfo& t : hole.triangleInfo()) ASSERT_LT(t.ny, 0);  // wound for the slope physics
@@ -100,12 +105,8 @@ TEST_P(CourseHolesTest, ABallPlaysFromTheTeeToRest) {
 // that would show its edges as a hard-edged patch.
 TEST_P(CourseHolesTest, TheBakedLightChangesGentlyAcrossEveryTriangle) {
   const int index = GetParam();
-  if (index == 18) {
-    gInputs.gameMode = 1;
-    gInputs.practiceKind = 1;
-  }
   CourseScene scene;
-  ASSERT_TRUE(scene.LoadHole(index == 18 ? 0 : index));
+  ASSERT_TRUE(LoadHoleOrPracticeGreen(scene, index));
   const auto vertices = scene.hole.vertices();
   int steepest = 0;
   for (const TerrainTriangle& t : scene.hole.triangles()) {

@@ -18,21 +18,9 @@
 
 #include "core/audio/wave_image.h"
 #include "handheld/resource_table.h"
+#include "support/game_resources.h"
 #include "support/headless_device.h"
 #include "support/program_run.h"
-
-namespace conduo {
-extern const handheld::ResourceTable kResources;
-}
-namespace teevale2 {
-extern const handheld::ResourceTable kResources;
-}
-namespace korvane {
-extern const handheld::ResourceTable kResources;
-}
-namespace tumbalo {
-extern const handheld::ResourceTable kResources;
-}
 
 namespace handheld {
 namespace {
