@@ -155,6 +155,7 @@ TEST_F(Soundtrack, NoTuneLeansOnTheStockBarArpeggio) {
         }
       }
     }
+    std::printf("%-12s %d of %d bars on the stock arpeggio\n", tune.name, arpeggioBars, bars);
     EXPECT_LE(arpeggioBars * 4, bars) << tune.name << ": " << arpeggioBars << " of " << bars
                                       << " bars ride the stock arpeggio";
   }
