@@ -11,8 +11,8 @@ Words CanyonBossScript() {
   EnemyWriter w;
   w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 3).Fan(20, kAimed, 5, 16).Halt(80);
   // Barrage.
-  w.Muzzle(90, -60, -20, 0).Missile(90, kHomingMissile, 160, 8).Missile(96, kHomingMissile, 200, 8);
-  w.Muzzle(100, 60, -20, 0).Missile(100, kHomingMissile, 20, 8).Missile(106, kHomingMissile, 340, 8);
+  w.Muzzle(90, -60, -20, 0).Homing(90, 160, 8, 80).Homing(96, 200, 8, 80);
+  w.Muzzle(100, 60, -20, 0).Homing(100, 20, 8, 80).Homing(106, 340, 8, 80);
   w.Muzzle(110, 0, 0, 0).Aim(115, kAimedPlasma);
   // Sweep.
   w.Sway(130, 6, 20);
@@ -37,7 +37,7 @@ Words CityBossScript() {
   w.Fire(142, kSlideAimed, 0, 0).Fire(150, kSlideAimed, 0, 1).Fan(160, kAimed, 5, 20);
   w.Fire(175, kSlideAimed, 1, 0).Fire(183, kSlideAimed, 1, 1).Spread(192, kAimedFast, 5, 30);
   // Missiles: two burst out on the flanks, fencing the sides, and one homes.
-  w.Missile(205, kBurstMissile, 1, 8).Missile(205, kBurstMissile, 180, 8).Missile(205, kHomingMissile, 135, 8);
+  w.Missile(205, kBurstMissile, 1, 8).Missile(205, kBurstMissile, 180, 8).Homing(205, 135, 8, 90);
   w.Bob(205, 5, 10);
   w.Loop(245, 80, kForever);
   return w.Finish();
@@ -50,7 +50,7 @@ Words StormBossScript() {
   w.Velocity(0, 0, 0, -70).Animate(0, kPingPong, 0, 3).Halt(60).ShotSpeed(60, 95);
   w.Velocity(70, 8, 6, 0).Spread(75, kAimedFast, 5, 40).Velocity(90, -8, 6, 0).Spread(95, kAimed, 7, 50);
   w.Velocity(110, -8, -6, 0).Spread(115, kAimedFast, 5, 40).Velocity(130, 8, -6, 0).Spread(135, kAimed, 7, 50);
-  w.Halt(150).Missile(150, kHomingMissile, 90, 10).Missile(150, kHomingMissile, 270, 10);
+  w.Halt(150).Homing(150, 90, 10, 95).Homing(150, 270, 10, 95);
   w.Surge(160, 30, 25).Fan(165, kAimedFast, 6, 30).Aim(190, kAimedPlasma);
   w.Loop(210, 70, kForever);
   return w.Finish();
@@ -60,16 +60,18 @@ Words StormBossScript() {
 // middle, and a slow turn through the field.
 Words AsteroidBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(100).ShotSpeed(100, 120);
+  w.Velocity(0, 0, 0, -40).Animate(0, kCycle, 0, 3).Halt(125).ShotSpeed(100, kFastestShotSpeed);
   w.Muzzle(110, -140, 0, 0).Fan(110, kAimedFast, 5, 20);
   w.Muzzle(120, 140, 0, 0).Fan(120, kAimedFast, 5, -20);
   w.Muzzle(130, 0, 40, 0).Missile(130, kBurstMissile, 45, 8).Missile(130, kBurstMissile, 135, 8);
-  w.Missile(136, kHomingMissile, 90, 8).Missile(142, kHomingMissile, 270, 8);
-  w.Missile(148, kHomingMissile, 30, 8).Missile(148, kHomingMissile, 150, 8);
-  w.Muzzle(150, 0, 0, 0).Sway(150, 5, 25);
-  w.Ring(155, kSpinStraight, 16, 60, 30).Spread(165, kAimedFast, 5, 30).Aim(175, kAimedPlasma);
+  w.Homing(136, 90, 8, kFastestShotSpeed).Homing(142, 270, 8, kFastestShotSpeed);
+  w.Homing(148, 30, 8, kFastestShotSpeed).Homing(148, 150, 8, kFastestShotSpeed);
+  w.Muzzle(150, 0, 0, 0).Sway(150, 5, 19);
+  w.Ring(155, kSpinStraight, 16, 60, 30).Spread(165, kAimedFast, 5, 30).Plasma(175, 120, kFastestShotSpeed);
+  w.Plasma(180, 120, kFastestShotSpeed, 10).Plasma(180, 120, kFastestShotSpeed, -10);
   w.Spread(185, kAimedFast, 5, 30).Ring(195, kSpinStraight, 16, 60, 30, 11);
-  w.Spread(215, kAimedFast, 5, 30).Fan(230, kAimedFast, 8, 40).Spread(245, kAimedFast, 5, 30);
+  // Then a short lunge through its own fan.
+  w.Spread(215, kAimedFast, 5, 30).Surge(228, 15, 15).Fan(230, kAimedFast, 8, 40).Spread(245, kAimedFast, 5, 30);
   w.Loop(260, 110, kForever);
   return w.Finish();
 }
@@ -77,11 +79,11 @@ Words AsteroidBossScript() {
 // The fortress core: three shells of fire, each denser than the last, with homing bursts.
 Words FortressBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 2).Halt(90).ShotSpeed(90, 120).ShotDamage(90, 25);
+  w.Velocity(0, 0, 0, -50).Animate(0, kCycle, 0, 2).Halt(90).ShotSpeed(90, kFastestShotSpeed).ShotDamage(90, 25);
   w.Ring(100, kShotStraight, 16, 65, 28).Ring(112, kSpinStraight, 16, 65, 28, 11).Ring(124, kShotStraight, 16, 65, 28);
-  w.Aim(140, kAimedPlasma).Aim(150, kAimedPlasma, 8).Aim(160, kAimedPlasma, -8);
+  w.Plasma(140, 120, kFastestShotSpeed).Plasma(150, 120, kFastestShotSpeed, 8).Plasma(160, 120, kFastestShotSpeed, -8);
   w.Bob(170, 6, 15);
-  w.Missile(172, kBurstMissile, 1, 8).Missile(172, kBurstMissile, 180, 8).Missile(180, kHomingMissile, 90, 8);
+  w.Missile(172, kBurstMissile, 1, 8).Missile(172, kBurstMissile, 180, 8).Homing(180, 90, 8, kFastestShotSpeed);
   w.Fan(190, kAimedFast, 8, 48).Spread(215, kAimed, 7, 60).Spread(225, kAimedFast, 5, 30);
   w.Loop(235, 100, kForever);
   return w.Finish();
@@ -91,25 +93,26 @@ Words FortressBossScript() {
 // bring back the whole game's fire: fans, rings, missiles and sliding walls.
 Words LastBossScript() {
   EnemyWriter w;
-  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(100).ShotSpeed(100, 125);
+  w.Velocity(0, 0, 20, -55).Animate(0, kPingPong, 0, 4).Glow(0, 40).Halt(110).ShotSpeed(100, kFastestShotSpeed);
   w.ShotDamage(100, 25);
   // Fans.
   w.Muzzle(110, -150, 0, 0).Fan(110, kAimedFast, 7, 42);
   w.Muzzle(120, 150, 0, 0).Fan(120, kAimedFast, 7, -42);
-  w.Muzzle(130, 0, 0, 0).Spread(135, kAimedFast, 5, 30);
+  w.Muzzle(130, 0, 0, 0).Spread(135, kAimedFast, 5, 30).Plasma(142, 125, kFastestShotSpeed);
   // Rings.
   w.Sway(150, 5, 20);
   w.Ring(155, kShotStraight, 16, 65, 30).Ring(170, kSpinStraight, 16, 65, 30, 11).Ring(185, kShotStraight, 16, 65, 30);
-  w.Aim(200, kAimedPlasma).Spread(207, kAimedFast, 5, 30).Aim(215, kAimedPlasma);
+  w.Plasma(200, 125, kFastestShotSpeed).Spread(207, kAimedFast, 5, 30).Plasma(215, 125, kFastestShotSpeed);
   // Missiles.
-  w.Missile(230, kHomingMissile, 30, 8).Missile(230, kHomingMissile, 150, 8);
-  w.Missile(240, kBurstMissile, 60, 8).Missile(240, kBurstMissile, 120, 8).Missile(244, kHomingMissile, 120, 8);
+  w.Homing(230, 30, 8, kFastestShotSpeed).Homing(230, 150, 8, kFastestShotSpeed);
+  w.Missile(240, kBurstMissile, 60, 8).Missile(240, kBurstMissile, 120, 8).Homing(244, 120, 8, kFastestShotSpeed);
   // The lunge comes once the bursts have gone off below it, so the craft has room.
   w.Surge(262, 20, 25).Spread(267, kAimedFast, 6, 40).Spread(280, kAimedFast, 5, 30).Spread(293, kAimedFast, 6, 40);
-  // Walls, one side after the other so that each leaves a way out.
-  w.Fire(314, kSlideAimed, 0, 0).Fire(322, kSlideAimed, 0, 1).Fire(330, kSlideAimed, 1, 0);
-  w.Fire(338, kSlideAimed, 1, 1).Fan(348, kAimedFast, 7, 42);
-  w.Missile(360, kHomingMissile, 20, 8).Missile(360, kHomingMissile, 160, 8).Missile(366, kHomingMissile, 90, 8);
+  // Walls, one side after the other so that each leaves a way out, and faster than the
+  // fast shots can be.
+  w.ShotSpeed(312, 125).Fire(314, kSlideAimed, 0, 0).Fire(322, kSlideAimed, 0, 1).Fire(330, kSlideAimed, 1, 0);
+  w.Fire(338, kSlideAimed, 1, 1).ShotSpeed(340, kFastestShotSpeed).Fan(348, kAimedFast, 7, 42);
+  w.Homing(360, 20, 8, kFastestShotSpeed).Homing(360, 160, 8, kFastestShotSpeed).Homing(366, 90, 8, kFastestShotSpeed);
   w.Loop(375, 110, kForever);
   return w.Finish();
 }
@@ -125,9 +128,10 @@ Words CapitalShipScript() {
   }
   w.Velocity(150, 3, 0, 0);
   // Missile bays.
-  w.Muzzle(160, -250, -100, 0).Missile(160, kHomingMissile, 120, 10).Missile(164, kHomingMissile, 150, 10);
-  w.Muzzle(170, 250, -100, 0).Missile(170, kHomingMissile, 60, 10).Missile(174, kHomingMissile, 30, 10);
+  w.Muzzle(160, -250, -100, 0).Homing(160, 120, 10, 100).Homing(164, 150, 10, 100);
+  w.Muzzle(170, 250, -100, 0).Homing(170, 60, 10, 100).Homing(174, 30, 10, 100);
   w.Muzzle(180, 0, 0, 0).Aim(185, kAimedPlasma).Fan(195, kAimedFast, 8, 40).Spread(215, kAimedFast, 5, 30);
+  w.Aim(222, kAimedPlasma, 10).Aim(222, kAimedPlasma, -10);
   w.Velocity(230, -3, 0, 0);
   for (std::int32_t deck = 0; deck < 5; ++deck) {
     w.Muzzle(240 + 8 * deck, 400 - 200 * deck, 60, 0).Spread(240 + 8 * deck, kAimed, 3, 16);

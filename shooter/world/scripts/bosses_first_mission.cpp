@@ -38,11 +38,11 @@ Words BattleshipScript() {
   w.Spread(170, kAimedFast, 3, 30);
   // Bombardment.
   w.Muzzle(180, 0, -40, 0);
-  w.Missile(185, kHomingMissile, 45, 8).Missile(185, kHomingMissile, 135, 8);
+  w.Homing(185, 45, 8, 80).Homing(185, 135, 8, 80);
   w.Ring(200, kShotStraight, 8, 60, 30);
   w.Ring(215, kShotStraight, 8, 60, 30, 22);
   w.Aim(235, kAimedPlasma);
-  w.Missile(245, kHomingMissile, 60, 8).Missile(245, kHomingMissile, 120, 8);
+  w.Homing(245, 60, 8, 80).Homing(245, 120, 8, 80);
   // Ram.
   w.Muzzle(260, 0, 40, 0);
   w.Surge(260, 15, 40);

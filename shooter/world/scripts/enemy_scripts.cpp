@@ -69,7 +69,7 @@ Words SaucerScript() {
       .Velocity(0, 0, 0, -50)
       .Animate(0, kCycle, 0, 1)
       .Aim(40)
-      .Aim(90, kAimedFast)
+      .Aim(80, kAimedFast)
       .Finish();
 }
 
@@ -91,7 +91,7 @@ Words GunshipScript() {
       .Animate(0, kCycle, 0, 1)
       .Velocity(40, 0, 0, -8)
       .Fan(50, kAimed, 5, 24)
-      .Missile(80, kHomingMissile, 90, 10)
+      .Homing(80, 90, 10, 80)
       .Fan(110, kAimed, 5, 24)
       .Loop(140, 50, 1)
       .Velocity(141, 0, -8, 60)

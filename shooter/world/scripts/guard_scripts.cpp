@@ -22,8 +22,8 @@ Words CanyonGuardScript() {
   EnemyWriter w = Arriving(60, 70, 4);
   w.Fan(80, kAimed, 5, 20);
   w.Sway(90, 7, 15);
-  w.Muzzle(100, -50, 0, 0).Missile(100, kHomingMissile, 180, 8);
-  w.Muzzle(110, 50, 0, 0).Missile(110, kHomingMissile, 1, 8);
+  w.Muzzle(100, -50, 0, 0).Homing(100, 180, 8, 80);
+  w.Muzzle(110, 50, 0, 0).Homing(110, 1, 8, 80);
   w.Muzzle(120, 0, 0, 0).Spread(130, kAimedFast, 3, 20);
   w.Loop(150, 80, 3);
   return Withdraw(w, 151).Finish();
@@ -82,7 +82,7 @@ Words CruiserGuardScript() {
 Words FrigateGuardScript() {
   EnemyWriter w = Arriving(50, 80, 3);
   w.Bob(90, 4, 20);
-  w.Spread(95, kAimedFast, 5, 40).Missile(120, kHomingMissile, 90, 10).Missile(121, kHomingMissile, 270, 10);
+  w.Spread(95, kAimedFast, 5, 40).Homing(120, 90, 10, 80).Homing(121, 270, 10, 80);
   w.Fan(140, kAimed, 6, 24).Spread(152, kAimedFast, 5, 30).Fire(160, kPlasmaStraight, 0, 0, -70);
   w.Loop(170, 90, 3);
   return Withdraw(w, 171).Finish();

@@ -143,6 +143,14 @@ EnemyWriter& EnemyWriter::MissileAt(std::int32_t tick, Shot type, std::int32_t d
   return ShotSpeed(tick, speed).Missile(tick, type, direction, launch).ShotSpeed(tick, after);
 }
 
+EnemyWriter& EnemyWriter::Homing(std::int32_t tick, std::int32_t direction, std::int32_t launch, std::int32_t after) {
+  return MissileAt(tick, kHomingMissile, direction, launch, kMissileSpeed, after);
+}
+
+EnemyWriter& EnemyWriter::Plasma(std::int32_t tick, std::int32_t speed, std::int32_t after, std::int32_t yaw) {
+  return ShotSpeed(tick, speed).Aim(tick, kAimedPlasma, yaw).ShotSpeed(tick, after);
+}
+
 EnemyWriter& EnemyWriter::Muzzle(std::int32_t tick, std::int32_t dx, std::int32_t dy, std::int32_t dz) {
   Add(tick, kMuzzle, {dx, dy, dz});
   return *this;

@@ -79,6 +79,19 @@ enum Anim : std::int32_t { kStill = 0, kOnce = 1, kCycle = 2, kPingPongOnce = 3,
 // The shot speed of bursts that home in: slow enough to be left behind.
 inline constexpr std::int32_t kSlowBurst = 60;
 
+// The shot speed homing missiles fly at, whoever fires them. Once it has aimed, a homing
+// missile steps three times its shot speed a tick, and Hard adds a fifth to every shot
+// speed. Collisions are tested once a tick, so a missile whose step is longer than the
+// craft and the missile are deep together (259) can pass clean through the craft between
+// two ticks: at a faster speed, whether a missile dead on target hit depended on where
+// its steps happened to fall, and Hard's faster missiles hit less often than Normal's.
+inline constexpr std::int32_t kMissileSpeed = 72;
+
+// The fastest shot speed a firer of fast aimed shots is given, for the same reason: a fast
+// aimed shot steps twice the shot speed, and the craft and the shot are 239 deep together.
+// At Hard's speed (a fifth more) a faster one could step through the craft unharmed.
+inline constexpr std::int32_t kFastestShotSpeed = 99;
+
 // A loop count that outlasts any fight: a boss's last loop repeats its pattern with it.
 inline constexpr std::int32_t kForever = 1000000;
 
@@ -112,6 +125,12 @@ class EnemyWriter : public ScriptWriter {
   // leave the place it aims at before the burst.
   EnemyWriter& MissileAt(std::int32_t tick, Shot type, std::int32_t direction, std::int32_t launch, std::int32_t speed,
                          std::int32_t after);
+  // A homing missile (launched toward `direction` for `launch` ticks) at kMissileSpeed,
+  // later shots going back to `after`, the firer's own shot speed.
+  EnemyWriter& Homing(std::int32_t tick, std::int32_t direction, std::int32_t launch, std::int32_t after);
+  // An aimed plasma ball at shot speed `speed`, turned by `yaw`, later shots going back to
+  // `after`: the ball is deep enough that no speed a boss uses steps it through the craft.
+  EnemyWriter& Plasma(std::int32_t tick, std::int32_t speed, std::int32_t after, std::int32_t yaw = 0);
   EnemyWriter& Muzzle(std::int32_t tick, std::int32_t dx, std::int32_t dy, std::int32_t dz);
   // At `tick`, back to `target`: the records from target up to here run `count` + 1 times.
   EnemyWriter& Loop(std::int32_t tick, std::int32_t target, std::int32_t count);

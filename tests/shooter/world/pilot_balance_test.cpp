@@ -1,8 +1,9 @@
 // The stages against a pilot with a person's limits (reaction_pilot.h): no shield, only
 // what is on the screen, seen 240 ms late, everything expected to fly straight on. At
-// Normal it must get through the first two stages whatever the random numbers do, and
-// no stage of the first mission may cost it hits by the dozen (the city once did, its
-// missile clouds hurting on every tick the craft stayed inside).
+// Normal it must get through the first two stages whatever the random numbers do, no
+// stage of the first mission may cost it hits by the dozen (the city once did, its
+// missile clouds hurting on every tick the craft stayed inside), and the second mission
+// may not open with a stage easier than the one before.
 //
 // For balancing, KORVANE_PILOT_REPORT=1 flies all eight stages at every difficulty over
 // several seeds and prints hits, damage, lives lost and whether each stage was cleared;
@@ -45,9 +46,25 @@ class PilotBalanceTest : public ScreenTest {
 // new player cannot learn.
 constexpr std::int32_t kMostFirstMissionHits = 20;
 
+// The seeds flown at Normal, and the stages 1 to 5 each of them flew. The runs are the
+// slow part of these tests, so they are flown once, by whichever test needs them first.
+constexpr unsigned kNormalSeeds[] = {1u, 2u, 3u};
+constexpr std::int32_t kLastStageFlown = 5;
+
+const std::vector<std::vector<PilotStage>>& NormalFlights() {
+  static const std::vector<std::vector<PilotStage>> flights = [] {
+    std::vector<std::vector<PilotStage>> runs;
+    for (unsigned seed : kNormalSeeds) runs.push_back(FlyStages(kNormal, seed, 1, kLastStageFlown));
+    return runs;
+  }();
+  return flights;
+}
+
 TEST_F(PilotBalanceTest, AtNormalThePilotClearsTheFirstTwoStagesOnEverySeedAndNoFirstMissionStageSpikes) {
-  for (unsigned seed : {1u, 2u, 3u}) {
-    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 3)) {
+  for (std::size_t run = 0; run < std::size(kNormalSeeds); ++run) {
+    const unsigned seed = kNormalSeeds[run];
+    for (const PilotStage& s : NormalFlights()[run]) {
+      if (s.stage > 3) break;
       SCOPED_TRACE(ReportLine(kNormal, seed, s));
       EXPECT_LE(s.hits, kMostFirstMissionHits);
       if (s.stage > 2) continue;
@@ -55,6 +72,23 @@ TEST_F(PilotBalanceTest, AtNormalThePilotClearsTheFirstTwoStagesOnEverySeedAndNo
       EXPECT_LT(s.livesLost, 2);
     }
   }
+}
+
+// The second mission must not open easier than the first ended: the asteroid zone once
+// cost the pilot little more than half the hits of the climb through the atmosphere before
+// it, its boss harmless. Summed over the seeds, the fifth stage costs at least three
+// quarters of the fourth's hits, and it is no spike either.
+TEST_F(PilotBalanceTest, AtNormalTheFifthStageIsNeitherADipNorASpikeAfterTheFourth) {
+  std::int32_t fourth = 0, fifth = 0;
+  for (std::size_t run = 0; run < std::size(kNormalSeeds); ++run) {
+    for (const PilotStage& s : NormalFlights()[run]) {
+      SCOPED_TRACE(ReportLine(kNormal, kNormalSeeds[run], s));
+      fourth += s.stage == 4 ? s.hits : 0;
+      fifth += s.stage == 5 ? s.hits : 0;
+    }
+  }
+  EXPECT_GE(4 * fifth, 3 * fourth) << "stage 4: " << fourth << " hits, stage 5: " << fifth;
+  EXPECT_LE(5 * fifth, 8 * fourth) << "stage 4: " << fourth << " hits, stage 5: " << fifth;
 }
 
 int EnvNumber(const char* name, int fallback) {
