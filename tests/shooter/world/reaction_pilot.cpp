@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "pilot_moves.h"
 #include "shooter/shell/back_buffer.h"
 #include "shooter/shell/input_state.h"
 #include "shooter/world/object_classes.h"
@@ -15,9 +16,6 @@ namespace {
 
 using Seen = ReactionPilot::Seen;
 
-constexpr std::int32_t kLookAhead = 10;  // ticks
-constexpr std::int32_t kMargin = 6;      // pixels kept clear round the craft's hit box
-constexpr std::int32_t kStep = 10;       // the craft's move per tick
 constexpr std::int32_t kNearest = 100;   // nothing nearer the viewer than this is drawn
 
 // Whether any of the object's box is on the screen.
@@ -45,32 +43,10 @@ void TakeStep(Seen& seen, const std::vector<Seen>& before) {
   }
 }
 
-struct Place {
-  std::int32_t x, y;
-};
-
-// Where the craft stands after `ticks` of one move, held against its limits.
-Place After(const PlayerShip& ship, std::int32_t dx, std::int32_t dy, std::int32_t ticks) {
-  return {std::clamp(ship.x + dx * kStep * ticks, -40, 280 - ship.width),
-          std::clamp(ship.y + dy * kStep * ticks, -40, 360 - ship.height)};
-}
-
-struct Box {
-  std::int32_t x, y, z, width, height, depth;
-};
-
 // Where a thing seen `late` ticks ago will be `ticks` from now, flying straight on.
 Box Ahead(const Seen& s, std::int32_t late, std::int32_t ticks) {
   const std::int32_t t = late + ticks;
   return {s.x + s.vx * t, s.y + s.vy * t, s.z + s.vz * t, s.width, s.height, s.depth};
-}
-
-bool Meets(const PlayerShip& ship, Place place, const Box& b) {
-  const std::int32_t left = place.x + ship.insetX - kMargin, right = place.x + ship.width - ship.insetX + kMargin;
-  const std::int32_t top = place.y + ship.insetY - kMargin, bottom = place.y + ship.height - ship.insetY + kMargin;
-  const std::int32_t nearFace = ship.z - ship.depth / 2, farFace = ship.z + ship.depth / 2;
-  return left <= b.x + b.width && b.x <= right && top <= b.y + b.height && b.y <= bottom && nearFace <= b.z + b.depth &&
-         b.z <= farFace;
 }
 
 // How soon and how surely a move runs into harm by what was seen: 0 when it stays clear.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "pilot_moves.h"
 #include "shooter/shell/input_state.h"
 #include "shooter/world/object_classes.h"
 #include "shooter/world/object_groups.h"
@@ -11,25 +12,6 @@
 
 namespace korvane::testing {
 namespace {
-
-constexpr std::int32_t kLookAhead = 10;  // ticks
-constexpr std::int32_t kMargin = 6;      // pixels kept clear round the craft's hit box
-constexpr std::int32_t kStep = 10;       // the craft's move per tick
-
-struct Place {
-  std::int32_t x, y;
-};
-
-// Where the craft stands after `ticks` of one move, held against its limits.
-Place After(const PlayerShip& ship, std::int32_t dx, std::int32_t dy, std::int32_t ticks) {
-  return {std::clamp(ship.x + dx * kStep * ticks, -40, 280 - ship.width),
-          std::clamp(ship.y + dy * kStep * ticks, -40, 360 - ship.height)};
-}
-
-// A box in the world at one moment.
-struct Box {
-  std::int32_t x, y, z, width, height, depth;
-};
 
 // Where `o` will be in `ticks`, flying straight on. A missile that bursts near the craft
 // is its burst from the tick it passes the bursting depth: a wide box that stays. A
@@ -63,16 +45,6 @@ Box Ahead(const GameObject& o, std::int32_t ticks) {
   return {o.x + o.vx * ticks, o.y + o.vy * ticks, o.z + o.vz * ticks, o.width, o.height, o.depth};
 }
 
-// Whether `o` meets the craft's hit box (with the margin) at `place` in `ticks`.
-bool Meets(const PlayerShip& ship, Place place, const GameObject& o, std::int32_t ticks) {
-  const Box b = Ahead(o, ticks);
-  const std::int32_t left = place.x + ship.insetX - kMargin, right = place.x + ship.width - ship.insetX + kMargin;
-  const std::int32_t top = place.y + ship.insetY - kMargin, bottom = place.y + ship.height - ship.insetY + kMargin;
-  const std::int32_t nearFace = ship.z - ship.depth / 2, farFace = ship.z + ship.depth / 2;
-  return left <= b.x + b.width && b.x <= right && top <= b.y + b.height && b.y <= bottom && nearFace <= b.z + b.depth &&
-         b.z <= farFace;
-}
-
 // How soon and how surely a move runs into harm: 0 when it stays clear.
 std::int32_t Danger(const PlayerShip& ship, std::int32_t dx, std::int32_t dy, std::int32_t* firstHit) {
   std::int32_t danger = 0;
@@ -81,7 +53,7 @@ std::int32_t Danger(const PlayerShip& ship, std::int32_t dx, std::int32_t dy, st
     for (const GameObject* o = GroupList(group); o != nullptr; o = o->next) {
       if (o->state != kActive || IsItemKind(o->kind)) continue;
       for (std::int32_t t = 1; t <= kLookAhead; ++t) {
-        if (!Meets(ship, After(ship, dx, dy, t), *o, t)) continue;
+        if (!Meets(ship, After(ship, dx, dy, t), Ahead(*o, t))) continue;
         // Every tick inside counts: a burst goes on hurting while the craft stays in it.
         danger += kLookAhead + 1 - t;
         *firstHit = std::min(*firstHit, t);
