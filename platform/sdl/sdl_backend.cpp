@@ -29,6 +29,9 @@ constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kTrailMs = 5;
 // How often a minimised or hidden window looks for desktop input.
 constexpr std::uint64_t kHiddenStepMs = 10;
+// The longest a box's end is taken to reach us: keys pressed until then, or until the
+// window has the focus back, were held through the box.
+constexpr std::uint64_t kBoxSettleMs = 500;
 // Room the desktop's own decorations take, kept free when choosing the first scale.
 constexpr int kDecorationAllowance = 64;
 
@@ -198,11 +201,32 @@ void SdlBackend::Block(std::uint64_t ms) {
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+  if (boxEnded_.exchange(false)) {
+    settlingAfterBox_ = true;
+    focusBackAfterBox_ = false;
+    settleEndsMs_ = RealMs() + kBoxSettleMs;
+  }
   TakePosted(out);
   const std::size_t translated = out.size();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Translate(event, out);
+  if (settlingAfterBox_ && (focusBackAfterBox_ || RealMs() >= settleEndsMs_)) settlingAfterBox_ = false;
   AddKeyRepeats(out, translated);
+}
+
+bool SdlBackend::HeldThroughBox(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (key.type == SDL_KEYDOWN) {
+    if (!settlingAfterBox_) return false;
+    if (std::find(heldThroughBox_.begin(), heldThroughBox_.end(), code) == heldThroughBox_.end()) {
+      heldThroughBox_.push_back(code);
+    }
+    return true;
+  }
+  std::erase(heldThroughBox_, code);
+  // A release once the window has the focus back settles it: what is pressed after is new.
+  if (focusBackAfterBox_) settlingAfterBox_ = false;
+  return false;  // the release goes on: the game may have seen the press before the box
 }
 
 void SdlBackend::AddKeyRepeats(std::vector<InputEvent>& out, std::size_t from) {
@@ -259,6 +283,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
       // The desktop's own repeats are not passed on: held keys repeat at the handheld's
       // pace on our clock instead (AddKeyRepeats).
       if (event.key.repeat != 0) break;
+      if (HeldThroughBox(event.key)) break;
       if (TakeFullscreenKey(event.key)) break;
       std::optional<std::uint32_t> key = DeviceKeyFor(event.key.keysym.sym);
       if (!key) break;
@@ -279,6 +304,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: {
+          if (settlingAfterBox_) focusBackAfterBox_ = true;
           InputEvent input;
           input.kind = Kind::FocusGained;
           out.push_back(input);
@@ -479,6 +505,7 @@ void SdlBackend::BoxFinished(const std::shared_ptr<BoxState>& state, int answer)
   state->finished = true;
   state->finishedSignal.notify_all();
   if (state->abandoned) return;
+  boxEnded_.store(true);
   if (answer == 0) {
     // Closed without a button (the box window's close button, Alt+F4 on it): the desktop
     // asked the game to close, and the box merely stood in the way. The close dismisses

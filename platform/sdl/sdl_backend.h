@@ -88,6 +88,8 @@ class SdlBackend : public Backend {
   // Alt+Enter and F11: switches full screen on a press, and swallows the press and its
   // release so that neither reaches the game. True when the event was one of these.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
+  // True for a press taken as held through a box (see boxEnded_), which is not passed on.
+  bool HeldThroughBox(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool on);
   // Sizes the window for the game's area at the scale it had before full screen.
   void FitWindowToArea();
@@ -142,6 +144,17 @@ class SdlBackend : public Backend {
   std::thread boxThread_;
   std::shared_ptr<BoxState> boxState_;
   std::atomic<int> boxAnswer_{0};
+  // A key held while a box is answered with it (Escape, Enter) is still held when the box
+  // goes: the desktop hands it back to our window as a fresh press once the window has the
+  // focus again, and the game would take it as a new press (Start held on Korvane's pause
+  // question would ask it again at once). Until the window has the focus back (or half a
+  // second has passed) key presses are taken as held through the box: not passed on, and
+  // not repeated; their releases are.
+  std::atomic<bool> boxEnded_{false};
+  bool settlingAfterBox_ = false;
+  bool focusBackAfterBox_ = false;
+  std::uint64_t settleEndsMs_ = 0;
+  std::vector<SDL_Keycode> heldThroughBox_;
 };
 
 }  // namespace handheld
