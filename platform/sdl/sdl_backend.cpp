@@ -215,15 +215,7 @@ void SdlBackend::PollInput(std::vector<InputEvent>& out) {
 }
 
 bool SdlBackend::HeldThroughBox(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode code = key.keysym.sym;
-  if (key.type == SDL_KEYDOWN) {
-    if (!settlingAfterBox_) return false;
-    if (std::find(heldThroughBox_.begin(), heldThroughBox_.end(), code) == heldThroughBox_.end()) {
-      heldThroughBox_.push_back(code);
-    }
-    return true;
-  }
-  std::erase(heldThroughBox_, code);
+  if (key.type == SDL_KEYDOWN) return settlingAfterBox_;
   // A release once the window has the focus back settles it: what is pressed after is new.
   if (focusBackAfterBox_) settlingAfterBox_ = false;
   return false;  // the release goes on: the game may have seen the press before the box

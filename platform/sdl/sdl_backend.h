@@ -154,7 +154,6 @@ class SdlBackend : public Backend {
   bool settlingAfterBox_ = false;
   bool focusBackAfterBox_ = false;
   std::uint64_t settleEndsMs_ = 0;
-  std::vector<SDL_Keycode> heldThroughBox_;
 };
 
 }  // namespace handheld

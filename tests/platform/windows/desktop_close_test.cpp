@@ -10,17 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
 #include "handheld/dialog.h"
-#include "handheld/window.h"
-#include "sdl/sdl_backend.h"
+#include "sdl_device.h"
 #include "support/headless_device.h"
 
 namespace handheld {
 namespace {
-
-// SDL's offscreen driver, asked for by name, unless the run names another.
-[[maybe_unused]] const bool kOffscreen = ::setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
 
 using Outcome = SdlBackend::BoxOutcome;
 
@@ -129,29 +124,19 @@ TEST(DesktopClose, ClosesTheGameWhateverBoxOrDialogIsUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TempDir data;
-    Options options;
-    options.gameName = "test";
-    options.dataDir = data.path().string();
-    auto backend = std::make_unique<SdlBackend>("test");
-    SdlBackend& sdl = *backend;
     auto gate = std::make_shared<Gate>();
-    sdl.ShowBoxesWith([desktop = c.desktop, gate](const SDL_MessageBoxData&) {
+    SdlBackend& sdl = testing::StartSdlDevice(data.path(), [desktop = c.desktop, gate](const SDL_MessageBoxData&) {
       if (desktop == Desktop::CloseTheBox) return Outcome{Outcome::Kind::Closed, 0};
       if (desktop == Desktop::PressOk) return Outcome{Outcome::Kind::Button, IDOK};
       gate->Wait();
       return Outcome{Outcome::Kind::Button, IDOK};  // too late: the box was let go
     });
-    Device::Start(options, std::move(backend));
     Seen run;
     run.desktop = c.desktop;
     run.window = sdl.Window();
     g_run = &run;
 
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = GameProc;
-    windowClass.lpszClassName = u"Game";
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, u"Game", u"Game", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+    HWND window = testing::CreateGameWindow(GameProc);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, kOpen, static_cast<WPARAM>(c.opens), 0);
     MSG message{};

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "handheld/window.h"
-#include "sdl/sdl_backend.h"
+#include "sdl_device.h"
 #include "support/headless_device.h"
 
 namespace handheld {
 namespace {
-
-[[maybe_unused]] const bool kOffscreen = ::setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
 
 constexpr UINT kAsk = WM_USER;
 
@@ -70,25 +66,15 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 TEST(HeldThroughABox, TheKeyThatAnsweredTheBoxIsNotPressedAgainWhenItGoes) {
   testing::TempDir data;
-  Options options;
-  options.gameName = "test";
-  options.dataDir = data.path().string();
-  auto backend = std::make_unique<SdlBackend>("test");
-  SdlBackend& sdl = *backend;
   // Escape answers the box.
-  sdl.ShowBoxesWith([](const SDL_MessageBoxData&) {
+  SdlBackend& sdl = testing::StartSdlDevice(data.path(), [](const SDL_MessageBoxData&) {
     return SdlBackend::BoxOutcome{SdlBackend::BoxOutcome::Kind::Button, IDCANCEL};
   });
-  Device::Start(options, std::move(backend));
   std::vector<std::string> seen;
   g_seen = &seen;
   g_window = sdl.Window();
 
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = GameProc;
-  windowClass.lpszClassName = u"Game";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, u"Game", u"Game", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+  HWND window = testing::CreateGameWindow(GameProc);
   ASSERT_NE(window, nullptr);
   SetFocus(window);
   PostMessageW(window, kAsk, 0, 0);
