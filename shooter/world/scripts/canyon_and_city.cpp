@@ -11,16 +11,21 @@ Words BattleCanyon() {
   s.File(140, 30022, 5, -100, 40, 6000, kPlain, {40, 0, 0});
   s.File(220, 30029, 4, -400, -200, 6000, kPlain, {}, 15);
   s.Spawn(300, 30032, 150, 40, 6000);
-  // Rocks down the canyon.
+  // Rocks down the canyon, then a boulder rolling in along its floor: below the craft's
+  // line, where it shows from far off instead of behind the craft and its glow, and still
+  // in the way of a craft that flies low or never steers (a touch costs the whole bar).
   s.File(360, 30039, 4, -200, 80, 7000, kPlain, {120, 0, 0}, 15);
-  s.Spawn(440, 30037, -10, -40, 8500);
-  s.Pincer(540, 30023, 4, -260, -40, 6000, {}, 12);
+  s.Spawn(440, 30037, -75, 160, 8500);
+  // Interceptors from both rims: their fast pairs from close in are where Hard's faster
+  // fire tells, so that the canyon is harder at Hard than at Normal.
+  s.Pincer(540, 30031, 3, -240, -40, 6000, {}, 12);
   s.File(640, 30027, 5, 300, -100, 6400, kMirrorX, {-60, 20, 0}, 8);
   s.Spawn(720, 30035, -100, 0, 6000, kMirrorX);
   // The walker holds the narrows with fighters at its sides.
   s.Spawn(800, 30041, 45, -60, 7200);
   s.File(860, 30021, 4, -350, -40, 5800);
   s.File(960, 30021, 4, MirroredX(30021, -350), -40, 5800, kMirrorX);
+  s.Pincer(1100, 30031, 2, -240, 40, 6000, {20, -20, 0}, 15);
   s.Spawn(1200, 30032, -40, 0, 6000, kMirrorX);
   s.File(1260, 30029, 4, 400, -200, 6000, kPlain, {}, 15);
   s.Pincer(1340, 30031, 2, -220, -60, 6000, {}, 15);

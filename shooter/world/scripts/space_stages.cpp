@@ -37,6 +37,10 @@ Words Atmosphere() {
   s.Pincer(2220, 30023, 4, -220, -40, 6000, {}, 10);
   s.Spawn(2340, 30047, 60, -60, 7000);
   s.Pincer(2400, 30025, 4, -260, -40, 6000, {40, 0, 0}, 8);
+  // A last climb of interceptors from below: a slower player must not find the climb
+  // easier than the city before it.
+  s.File(2500, 30031, 3, -300, 200, 6000, kPlain, {40, -30, 0}, 10);
+  s.File(2560, 30031, 3, MirroredX(30031, -300), 200, 6000, kMirrorX, {-40, -30, 0}, 10);
   s.Spawn(2600, 30035, 60, -20, 6000);
   s.Pincer(2660, 30022, 5, -260, 0, 6000, {30, 0, 0}, 8);
   s.Pincer(2780, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
@@ -63,12 +67,16 @@ Words AsteroidZone() {
   s.Spawn(740, 30045, MirroredX(30045, -140), -60, 7000, kMirrorX);
   s.File(860, 30027, 5, -240, -100, 6400, kPlain, {60, 30, 0}, 8);
   s.Pincer(980, 30027, 4, -280, -80, 6400, {50, 20, 0}, 6);
-  s.Spawn(1060, 30037, 60, -100, 8500);
+  // The big boulders come in low, one on each side, where they show from far off instead
+  // of behind the craft and its glow.
+  s.Spawn(1060, 30037, 75, 160, 8500);
   s.Pincer(1120, 30024, 4, -220, -40, 6000, {}, 10);
-  s.File(1160, 30030, 4, -240, -200, 6000, kPlain, {80, 40, 0}, 8);
+  // Interceptors in the thick of the field, where single slow shots hit a player as often
+  // at Easy as at Normal: their fast pairs from close in make Normal the harder.
+  s.Pincer(1160, 30031, 2, -240, -60, 6000, {20, 20, 0}, 10);
   s.Spawn(1220, 30032, 60, -20, 6000);
   s.Pincer(1250, 30031, 3, -240, 60, 6000, {20, -20, 0}, 10);
-  s.File(1280, 30029, 6, 400, -200, 6000, kPlain, {}, 10);
+  s.Pincer(1280, 30031, 3, -240, 40, 6000, {20, -20, 0}, 10);
   s.File(1380, 30039, 6, -300, 100, 7000, kPlain, {110, -50, 0}, 8);
   s.Spawn(1400, 30028, -150, -60, 7000);
   s.Spawn(1420, 30028, MirroredX(30028, -150), -60, 7000, kMirrorX);
@@ -83,7 +91,7 @@ Words AsteroidZone() {
   s.Spawn(1920, 30035, 200, -20, 6000, kMirrorX);
   s.File(1980, 30025, 8, -220, -60, 6000, kPlain, {60, 0, 0}, 6);
   s.Pincer(2080, 30027, 4, -280, -80, 6400, {50, 20, 0}, 6);
-  s.Spawn(2200, 30037, -10, -60, 8500);
+  s.Spawn(2200, 30037, -120, 160, 8500);
   s.Pincer(2240, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
   s.Pincer(2300, 30023, 4, -220, -40, 6000, {}, 8);
   s.File(2420, 30039, 8, -350, -120, 7000, kPlain, {100, 40, 0}, 5);
@@ -117,6 +125,9 @@ Words NearJupiter() {
   // Two sentries side by side.
   s.Spawn(1380, 30057, -140, -60, 7000);
   s.Spawn(1400, 30057, MirroredX(30057, -140), -60, 7000, kMirrorX);
+  // Darts between the sentries and the interceptors, so that the stage is no easier than
+  // the asteroid zone before it.
+  s.Pincer(1480, 30027, 4, -280, -80, 6400, {50, 20, 0}, 6);
   s.Pincer(1560, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
   s.Spawn(1640, 30032, -40, 0, 6000, kMirrorX);
   s.File(1700, 30025, 8, -220, -60, 6000, kPlain, {60, 0, 0}, 6);
@@ -195,6 +206,9 @@ Words LastBoss() {
   s.Spawn(480, 30032, 60, -20, 6000);
   s.Pincer(520, 30031, 4, -240, 60, 6000, {20, -20, 0}, 6);
   s.Pincer(580, 30027, 5, -280, -100, 6400, {50, 20, 0}, 5);
+  // Saucers on the boss's heels: their fast shots from close in tell on a slower player,
+  // for whom the last stage must not be easier than the fortress.
+  s.File(600, 30030, 3, 360, -200, 5650, kMirrorX, {-80, 40, 0}, 8);
   s.Boss(650, 30061, -140, -2130, 9000);
   return s.Finish();
 }

@@ -5,20 +5,31 @@
 // missile clouds hurting on every tick the craft stayed inside), and the second mission
 // may not open with a stage easier than the one before.
 //
+// The big boulders (boulder_sight.h) must come into sight a second before they can reach
+// the craft and cost the pilot no life, and still take the fire of a craft that never
+// steers; and a slower pilot, 360 ms late, must meet the same rise from stage to stage.
+//
 // For balancing, KORVANE_PILOT_REPORT=1 flies all eight stages at every difficulty over
-// several seeds and prints hits, damage, lives lost and whether each stage was cleared;
-// KORVANE_PILOT_SEEDS=n sets the number of seeds (4) and KORVANE_PILOT_DIFFICULTY=0|1|2
-// keeps to one difficulty; KORVANE_PILOT_HITS=1 prints every hit, the kind that hit and
-// where.
+// several seeds and prints hits, damage, lives lost (to the boulder among them), whether
+// each stage was cleared and each boulder's warning, then the mean hits per stage, then
+// what a craft that never steers meets of the boulders; KORVANE_PILOT_SEEDS=n sets the
+// number of seeds (4), KORVANE_PILOT_DIFFICULTY=0|1|2 keeps to one difficulty,
+// KORVANE_PILOT_STAGES=n to stages 1 to n, KORVANE_PILOT_LATE_MS=ms makes the pilot that
+// late (240), KORVANE_PILOT_FRAMES=DIR keeps every frame drawn while a boulder is out;
+// KORVANE_PILOT_HITS=1 prints every hit, the kind that hit and where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "../shell/screen_fixture.h"
+#include "boulder_sight.h"
 #include "pilot_run.h"
+#include "reaction_pilot.h"
 #include "shooter/shell/data_file.h"
 #include "shooter/shell/world_links.h"
 #include "shooter/world/install_world.h"
@@ -91,6 +102,59 @@ TEST_F(PilotBalanceTest, AtNormalTheFifthStageIsNeitherADipNorASpikeAfterTheFour
   EXPECT_LE(5 * fifth, 8 * fourth) << "stage 4: " << fourth << " hits, stage 5: " << fifth;
 }
 
+// A second at the 60 ms tick, rounded up.
+constexpr std::int32_t kSecondTicks = 17;
+
+// The big boulder of the canyon and the asteroid zone costs the whole health bar at a touch.
+// It once came straight at the craft from behind the craft's own sprite and glow, hardly in
+// sight before it could reach it. Each boulder must now be in sight a second before it can
+// reach the craft, and cost the pilot no life.
+TEST_F(PilotBalanceTest, AtNormalEachBoulderIsInSightASecondBeforeItCanReachTheCraftAndTakesNoLife) {
+  for (std::size_t run = 0; run < std::size(kNormalSeeds); ++run) {
+    for (const PilotStage& s : NormalFlights()[run]) {
+      if (s.stage != 2 && s.stage != 5) continue;
+      SCOPED_TRACE(ReportLine(kNormal, kNormalSeeds[run], s));
+      EXPECT_FALSE(s.boulders.empty());
+      EXPECT_EQ(s.boulderLivesLost, 0);
+      for (const BoulderSight& b : s.boulders) {
+        if (b.reachTick >= 0) {
+          EXPECT_GE(b.WarningTicks(), kSecondTicks) << "the boulder of tick " << b.spawnTick;
+        }
+      }
+    }
+  }
+}
+
+// Out of the craft's line the boulders must not leave the fight: over two games, a craft
+// that holds fire and never steers still hits the boulders of both stages.
+TEST_F(PilotBalanceTest, ACraftThatNeverSteersStillHitsTheBoulders) {
+  for (std::int32_t stage : {1, 4}) {
+    std::int32_t hit = 0;
+    for (unsigned seed : {1u, 2u}) {
+      for (const BoulderSight& b : WatchBouldersOfStillCraft(stage, seed)) hit += b.damageTaken > 0 ? 1 : 0;
+    }
+    EXPECT_GT(hit, 0) << "stage " << stage + 1;
+  }
+}
+
+// A slower player must meet the same rise from stage to stage: for a pilot 360 ms late
+// the city once cost more hits than the climb after it, and the fortress more than the
+// last stage. Summed over three games at Normal, neither the fourth stage nor the eighth
+// may cost fewer than nine tenths of the hits of the stage before.
+TEST_F(PilotBalanceTest, AtNormalASlowerPilotFindsNeitherTheFourthNorTheEighthStageEasierThanTheOneBefore) {
+  constexpr std::int32_t kSlowerLateTicks = 6;
+  std::array<std::int32_t, 8> hits{};
+  for (unsigned seed : kNormalSeeds) {
+    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 8, kSlowerLateTicks)) {
+      hits[static_cast<std::size_t>(s.stage - 1)] += s.hits;
+    }
+  }
+  for (std::size_t stage : {4u, 8u}) {
+    EXPECT_GE(10 * hits[stage - 1], 9 * hits[stage - 2])
+        << "stage " << stage - 1 << ": " << hits[stage - 2] << " hits, stage " << stage << ": " << hits[stage - 1];
+  }
+}
+
 int EnvNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::atoi(value) : fallback;
@@ -100,14 +164,39 @@ TEST_F(PilotBalanceTest, PlayReport) {
   if (EnvNumber("KORVANE_PILOT_REPORT", 0) == 0) GTEST_SKIP() << "KORVANE_PILOT_REPORT=1 prints the report";
   const int seeds = EnvNumber("KORVANE_PILOT_SEEDS", 4);
   const int only = EnvNumber("KORVANE_PILOT_DIFFICULTY", -1);
-  std::printf("difficulty  seed  stage  hits  clouds  damage  lives lost  cleared  ticks  boss ticks  level\n");
+  const int lastStage = std::clamp(EnvNumber("KORVANE_PILOT_STAGES", 8), 1, 8);
+  // The pilot's lateness in ms, rounded to whole ticks of 60 ms.
+  const int lateTicks = (EnvNumber("KORVANE_PILOT_LATE_MS", 60 * ReactionPilot::kUsualDelayTicks) + 30) / 60;
+  std::printf("a pilot %d ms late\n", 60 * lateTicks);
+  const char* frames = std::getenv("KORVANE_PILOT_FRAMES");
+  std::printf("difficulty  seed  stage  hits  clouds  damage  lives lost  boulder  cleared  ticks  boss ticks  level  "
+              "boulder warnings\n");
+  std::vector<std::string> means;
   for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
     if (only >= 0 && difficulty != only) continue;
+    std::vector<double> hits(static_cast<std::size_t>(lastStage), 0.0);
     for (int seed = 1; seed <= seeds; ++seed) {
-      for (const PilotStage& s : FlyStages(difficulty, static_cast<unsigned>(seed), 1, 8)) {
+      for (const PilotStage& s : FlyStages(difficulty, static_cast<unsigned>(seed), 1, lastStage, lateTicks, frames != nullptr ? frames : "")) {
         std::printf("%s\n", ReportLine(difficulty, static_cast<unsigned>(seed), s).c_str());
+        hits[static_cast<std::size_t>(s.stage - 1)] += s.hits;
       }
       std::fflush(stdout);
+    }
+    std::string line = "mean hits at difficulty " + std::to_string(difficulty) + ":";
+    for (double h : hits) {
+      std::array<char, 16> figure{};
+      std::snprintf(figure.data(), figure.size(), " %5.1f", h / seeds);
+      line += figure.data();
+    }
+    means.push_back(line);
+  }
+  for (const std::string& line : means) std::printf("%s\n", line.c_str());
+  std::printf("the boulders met by a craft that holds fire and never steers, at Normal\n");
+  for (std::int32_t stage = 0; stage < lastStage; ++stage) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      for (const BoulderSight& b : WatchBouldersOfStillCraft(stage, static_cast<unsigned>(seed), frames != nullptr ? frames : "")) {
+        std::printf("stage %d  seed %d  %s\n", stage + 1, seed, BoulderLine(b).c_str());
+      }
     }
   }
 }

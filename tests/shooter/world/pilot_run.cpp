@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "boulder_sight.h"
 #include "handheld/crt.h"
-#include "reaction_pilot.h"
 #include "shooter/shell/data_file.h"
 #include "shooter/shell/input_state.h"
 #include "shooter/shell/play_state.h"
@@ -25,25 +26,23 @@ namespace {
 // The longest stage runs 55 s to its boss; a boss still alive two minutes later has won.
 constexpr std::int32_t kMostStageTicks = 6000;
 
-// Play is drawn one frame in four: the pilot reads the world, not the picture, and
-// drawing is most of a run's time.
-void DrawSomeFrames() {
-  if (gFrameCounter % 4 == 0) RenderPlayFrame();
-}
-
 // The cloud a burst missile leaves: it hurts on every tick the craft stays inside.
 constexpr std::int32_t kCloudKind = 30001;
 
 // The kind of what touched the craft as the collision pass began (a cloud before anything
-// else): a shot is gone by the time the tick is over.
+// else), and whether the boulder was among them: a shot is gone by the time the tick is
+// over.
 std::int32_t gTouching = 0, gTouchX = 0, gTouchY = 0;
+bool gBoulderTouching = false;
 
 void NoteTouchThenCollide() {
   gTouching = 0;
+  gBoulderTouching = false;
   const PlayerShip& ship = gPlayerShip;
   for (std::int32_t group : {kGroupEnemyFire, kGroupContactEnemies}) {
     for (GameObject* o = GroupList(group); o != nullptr; o = o->next) {
       if (o->state != kActive || IsItemKind(o->kind) || !ship.Overlaps(*o)) continue;
+      gBoulderTouching = gBoulderTouching || o->kind == kBoulderKind;
       if (gTouching != kCloudKind) gTouching = o->kind, gTouchX = CentreX(*o), gTouchY = CentreY(*o);
     }
   }
@@ -59,17 +58,12 @@ bool BossOnStage() {
 }
 
 // One stage from its first frame to the boss's defeat, the last life's loss or the limit.
-PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& pilot) {
+PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& pilot,
+                    const std::filesystem::path& frames, const std::string& prefix) {
   PilotStage record;
   record.stage = stageIndex + 1;
-  gPlayView.status = kPlaying;
-  DestroyAllObjects();
-  StopMusic();
-  gStageEndCounter = 0;
-  gGameProgress.stageIndex = stageIndex;
-  gPlayerShip.lives = lives;  // the first stage's new game sets the same
-  gInputState = {};
-  SwitchScreen(PlayScreen);
+  EnterStage(stageIndex, lives);
+  StartBoulderWatch(frames, prefix);
   pilot.Reset();
   std::int32_t bossAt = -1;
   PlayerShip& ship = gPlayerShip;
@@ -82,6 +76,7 @@ PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& 
     if (died || (ship.hitPoints < hitPointsBefore && ship.state == stateBefore)) {
       ++record.hits;
       record.livesLost += died ? 1 : 0;
+      record.boulderLivesLost += died && gBoulderTouching ? 1 : 0;
       record.damage += hitPointsBefore - (died ? 0 : ship.hitPoints);
       const std::int32_t kind = gTouching;
       record.cloudHits += kind == kCloudKind ? 1 : 0;
@@ -95,14 +90,34 @@ PilotStage FlyStage(std::int32_t stageIndex, std::int32_t lives, ReactionPilot& 
     if (gPlayView.status == kStageClear) record.cleared = true;
     if (gPlayView.status == kStageClear || gPlayView.status == kGameOver) break;
   }
+  record.boulders = EndBoulderWatch();
   return record;
 }
 
 }  // namespace
 
-std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last) {
+void EnterStage(std::int32_t stageIndex, std::int32_t lives) {
+  gPlayView.status = kPlaying;
+  DestroyAllObjects();
+  StopMusic();
+  gStageEndCounter = 0;
+  gGameProgress.stageIndex = stageIndex;
+  gPlayerShip.lives = lives;  // the first stage's new game sets the same
+  gInputState = {};
+  SwitchScreen(PlayScreen);
+}
+
+void LeavePlay() {
+  gPlayView.status = kPlaying;
+  DestroyAllObjects();
+  StopMusic();
+  gInputState = {};
+}
+
+std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last,
+                                  std::int32_t lateTicks, const std::filesystem::path& frames) {
   const auto savedSteps = gPlaySteps;
-  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawSomeFrames});
+  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawWatchingBoulders});
   std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{CheckCollisions}, PlayStep{NoteTouchThenCollide});
   gDataFile.difficulty = difficulty;
   gGameProgress = {};
@@ -112,25 +127,28 @@ std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::i
   ResetVolleyPhases();
   gPlayerShip.age = 0;
   const std::int32_t lives = 7 - 2 * difficulty;
-  ReactionPilot pilot;
+  ReactionPilot pilot(lateTicks);
   std::vector<PilotStage> stages;
+  const std::string prefix = "d" + std::to_string(difficulty) + "-late" + std::to_string(60 * lateTicks) + "-seed" +
+                             std::to_string(seed) + "-";
   // The stages before the first are flown too, so that the craft arrives as in a game.
   for (std::int32_t s = 0; s < last; ++s) {
-    PilotStage record = FlyStage(s, lives, pilot);
+    PilotStage record = FlyStage(s, lives, pilot, frames, prefix);
     if (s + 1 >= first) stages.push_back(record);
   }
-  gPlayView.status = kPlaying;
-  DestroyAllObjects();
-  StopMusic();
-  gInputState = {};
+  LeavePlay();
   gPlaySteps = savedSteps;
   return stages;
 }
 
 std::string ReportLine(std::int32_t difficulty, unsigned seed, const PilotStage& s) {
-  std::array<char, 160> line{};
-  std::snprintf(line.data(), line.size(), "%10d  %4u  %5d  %4d  %6d  %6d  %10d  %7s  %5d  %10d  %5d", difficulty,
-                seed, s.stage, s.hits, s.cloudHits, s.damage, s.livesLost, s.cleared ? "yes" : "no", s.ticks, s.bossTicks, s.levelAtBoss);
+  // Each boulder's ticks in sight before it could reach the craft, "-" for a stage without.
+  std::string warning = s.boulders.empty() ? "-" : "";
+  for (const BoulderSight& b : s.boulders) warning += (warning.empty() ? "" : ",") + std::to_string(b.WarningTicks());
+  std::array<char, 200> line{};
+  std::snprintf(line.data(), line.size(), "%10d  %4u  %5d  %4d  %6d  %6d  %10d  %7d  %7s  %5d  %10d  %5d  %s", difficulty,
+                seed, s.stage, s.hits, s.cloudHits, s.damage, s.livesLost, s.boulderLivesLost, s.cleared ? "yes" : "no",
+                s.ticks, s.bossTicks, s.levelAtBoss, warning.c_str());
   return line.data();
 }
 

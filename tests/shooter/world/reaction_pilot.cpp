@@ -50,14 +50,14 @@ Box Ahead(const Seen& s, std::int32_t late, std::int32_t ticks) {
 }
 
 // How soon and how surely a move runs into harm by what was seen: 0 when it stays clear.
-std::int32_t Danger(const PlayerShip& ship, const std::vector<Seen>& sight, std::int32_t dx, std::int32_t dy,
-                    std::int32_t* firstHit) {
+std::int32_t Danger(const PlayerShip& ship, const std::vector<Seen>& sight, std::int32_t late, std::int32_t dx,
+                    std::int32_t dy, std::int32_t* firstHit) {
   std::int32_t danger = 0;
   *firstHit = kLookAhead + 1;
   for (const Seen& s : sight) {
     if (s.item || (s.group != kGroupEnemyFire && s.group != kGroupContactEnemies)) continue;
     for (std::int32_t t = 1; t <= kLookAhead; ++t) {
-      if (!Meets(ship, After(ship, dx, dy, t), Ahead(s, ReactionPilot::kDelayTicks, t))) continue;
+      if (!Meets(ship, After(ship, dx, dy, t), Ahead(s, late, t))) continue;
       // Every tick inside counts: a cloud goes on hurting while the craft stays in it.
       danger += kLookAhead + 1 - t;
       *firstHit = std::min(*firstHit, t);
@@ -95,25 +95,25 @@ void ReactionPilot::Fly() {
     for (Seen& s : sight) TakeStep(s, sights_.back());
   }
   sights_.push_back(std::move(sight));
-  while (sights_.size() > static_cast<std::size_t>(kDelayTicks) + 1) sights_.pop_front();
+  while (sights_.size() > static_cast<std::size_t>(delayTicks_) + 1) sights_.pop_front();
 
-  // It acts on what reached it four ticks ago; until then it only holds fire.
+  // It acts on what reached it that many ticks ago; until then it only holds fire.
   InputState& input = gInputState;
   input = {};
   input.fire = 1;
-  if (sights_.size() <= static_cast<std::size_t>(kDelayTicks)) return;
+  if (sights_.size() <= static_cast<std::size_t>(delayTicks_)) return;
   const std::vector<Seen>& seen = sights_.front();
   const PlayerShip& ship = gPlayerShip;
   const Seen* goal = Goal(seen);
   // The craft's shots leave from its centre; line the centre up with where the goal is now.
-  const std::int32_t goalX = goal != nullptr ? goal->x + goal->width / 2 + goal->vx * kDelayTicks : 120;
-  const std::int32_t goalY = goal != nullptr ? goal->y + goal->height / 2 + goal->vy * kDelayTicks + 10 : 150;
+  const std::int32_t goalX = goal != nullptr ? goal->x + goal->width / 2 + goal->vx * delayTicks_ : 120;
+  const std::int32_t goalY = goal != nullptr ? goal->y + goal->height / 2 + goal->vy * delayTicks_ + 10 : 150;
   std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
   std::int32_t bestFirstHit = kLookAhead + 1, bestDx = 0, bestDy = 0;
   for (std::int32_t dy = -1; dy <= 1; ++dy) {
     for (std::int32_t dx = -1; dx <= 1; ++dx) {
       std::int32_t firstHit = 0;
-      const std::int32_t danger = Danger(ship, seen, dx, dy, &firstHit);
+      const std::int32_t danger = Danger(ship, seen, delayTicks_, dx, dy, &firstHit);
       const Place place = After(ship, dx, dy, 1);
       const std::int64_t miss = std::abs(place.x + ship.width / 2 - goalX) + std::abs(place.y + ship.height / 2 - goalY);
       const std::int64_t cost = static_cast<std::int64_t>(danger) * 10000 + miss;

@@ -1,10 +1,10 @@
 // A pilot with a person's limits, for measuring how hard the stages are to play: it has
-// no shield, sees only what is on the screen, sees it 240 ms (four ticks) late, and
-// expects everything to fly straight on as it last saw it move. It holds fire, makes for
-// items, lines up with the boss or the nearest enemy ahead, and steers clear of what it
-// sees coming; with no way out and a bomb left, it drops the bomb. It knows nothing of
-// the game's rules beyond that: a missile that bursts is a missile to it until the cloud
-// is there to be seen.
+// no shield, sees only what is on the screen, sees it late (240 ms, four ticks, unless it
+// is made slower), and expects everything to fly straight on as it last saw it move. It
+// holds fire, makes for items, lines up with the boss or the nearest enemy ahead, and
+// steers clear of what it sees coming; with no way out and a bomb left, it drops the bomb.
+// It knows nothing of the game's rules beyond that: a missile that bursts is a missile to
+// it until the cloud is there to be seen.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,10 @@ namespace korvane::testing {
 class ReactionPilot {
  public:
   // Four ticks of 60 ms.
-  static constexpr int kDelayTicks = 4;
+  static constexpr int kUsualDelayTicks = 4;
+
+  // A pilot that acts on what it saw `delayTicks` ticks (of 60 ms) before.
+  explicit ReactionPilot(int delayTicks = kUsualDelayTicks) : delayTicks_(delayTicks < 0 ? 0 : delayTicks) {}
 
   // Forgets what it has seen (a new stage).
   void Reset() { sights_.clear(); }
@@ -33,6 +36,7 @@ class ReactionPilot {
   };
 
  private:
+  int delayTicks_;
   std::deque<std::vector<Seen>> sights_;  // the newest last
 };
 
