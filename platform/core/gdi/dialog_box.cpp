@@ -208,8 +208,9 @@ LRESULT DialogBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window_, &paint);
-      if (dc != nullptr) Paint(dc);
+      if (dc != nullptr && !turned_) Paint(dc);
       EndPaint(window_, &paint);
+      if (turned_) RepaintTurned();
       return 0;
     }
     case WM_CLOSE:
