@@ -136,9 +136,17 @@ std::uint64_t SdlBackend::RealMs() const {
 }
 
 std::uint64_t SdlBackend::NowMs() {
-  std::uint64_t real = RealMs();
-  if (real > now_ + kTrailMs + 1) now_ = real - kTrailMs - 1;
-  return now_;
+  const std::uint64_t real = RealMs();
+  return AdvanceClock(real > kTrailMs + 1 ? real - kTrailMs - 1 : 0);
+}
+
+std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) {
+  // Only ever forward, whichever thread gets there first: each reader sees the clock as
+  // it stands after its own step, never a value older than one it saw before.
+  std::uint64_t now = now_.load();
+  while (now < atLeastMs && !now_.compare_exchange_weak(now, atLeastMs)) {
+  }
+  return std::max(now, atLeastMs);
 }
 
 bool SdlBackend::InputWaiting() {
@@ -160,7 +168,7 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
       real = RealMs();
     }
   }
-  now_ = std::max(now_, deadlineMs);
+  AdvanceClock(deadlineMs);
 }
 
 void SdlBackend::Block(std::uint64_t ms) {
