@@ -36,10 +36,12 @@ Device& Device::Start(const Options& options, std::unique_ptr<Backend> backend) 
 void Device::Stop() {
   if (g_device == nullptr) return;
   Device* d = g_device;
-  // Sound first: its waiting callers are let out and it takes no more work, but it stays
-  // until the program's threads (which may still call it) are joined with the run-time state.
-  // Then windows, then what they draw on.
+  // Sound first: its waiting callers are let out and it takes no more work. Then the
+  // program's threads run to their ends and are joined while everything they may call
+  // (sleeps, windows, drawing, sound, files) still stands. Then windows, then what they
+  // draw on.
   d->audio_->Shutdown();
+  d->crt_->StopThreads();
   d->windows_.reset();
   d->graphics_.reset();
   d->crt_.reset();
