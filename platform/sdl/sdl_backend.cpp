@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "handheld/window.h"
+#include "sdl/desktop_display.h"
 #include "sdl/key_map.h"
 #include "sdl/letterbox.h"
 #include "sdl/lost_display.h"
@@ -43,29 +44,6 @@ int StartingScale(int areaWidth, int areaHeight) {
   return std::max(1, std::min(usable.w / areaWidth, (usable.h - kDecorationAllowance) / areaHeight));
 }
 
-// SDL falls back to a driver that shows nothing when there is no display, and the game
-// would run unseen; such a driver is used only when SDL_VIDEODRIVER names it.
-bool DriverShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
-// Whether the environment names a display, or a driver, for SDL to use. Without one SDL
-// would try each driver it has, and some print complaints of their own (Wayland's about
-// XDG_RUNTIME_DIR) before the one line the program gives.
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = SDL_getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-constexpr const char* kNoDisplay = "there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY";
 
 }  // namespace
 
@@ -73,13 +51,20 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (!DisplayNamed()) throw std::runtime_error(kNoDisplay);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
+  // SDL_VIDEODRIVER, when set, chooses; otherwise SDL tries only the displays named, and
+  // never falls back to a driver that shows nothing (the game would run unseen).
+  const char* driverNamed = SDL_getenv("SDL_VIDEODRIVER");
+  DesktopDisplay display;
+  if (driverNamed == nullptr || *driverNamed == '\0') {
+    display = ChooseDesktopDisplay();
+    if (display.drivers.empty()) throw std::runtime_error(display.failure);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, display.drivers.c_str(), SDL_HINT_OVERRIDE);
   }
-  if (!DriverShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error(kNoDisplay);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // read only at the start; later starts choose anew
+  if (!started) {
+    if (!display.drivers.empty()) throw std::runtime_error(display.failure);
+    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
   }
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
@@ -127,9 +112,17 @@ std::uint64_t SdlBackend::RealMs() const {
 }
 
 std::uint64_t SdlBackend::NowMs() {
-  std::uint64_t real = RealMs();
-  if (real > now_ + kTrailMs + 1) now_ = real - kTrailMs - 1;
-  return now_;
+  const std::uint64_t real = RealMs();
+  return AdvanceClock(real > kTrailMs + 1 ? real - kTrailMs - 1 : 0);
+}
+
+std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) {
+  // Only ever forward, whichever thread gets there first: each reader sees the clock as
+  // it stands after its own step, never a value older than one it saw before.
+  std::uint64_t now = now_.load();
+  while (now < atLeastMs && !now_.compare_exchange_weak(now, atLeastMs)) {
+  }
+  return std::max(now, atLeastMs);
 }
 
 bool SdlBackend::InputWaiting() {
@@ -151,7 +144,7 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
       real = RealMs();
     }
   }
-  now_ = std::max(now_, deadlineMs);
+  AdvanceClock(deadlineMs);
 }
 
 void SdlBackend::Block(std::uint64_t ms) {

@@ -9,9 +9,10 @@
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
-// few (see kTrailMs).
+// few (see kTrailMs). Any thread may read it (a game's sound threads do), and it never
+// goes back for any of them.
 //
-// Everything but Interrupt runs on the game's thread.
+// Everything but NowMs and Interrupt runs on the game's thread.
 #pragma once
 
 #include <SDL.h>
@@ -62,6 +63,9 @@ class SdlBackend : public Backend {
 
  private:
   std::uint64_t RealMs() const;
+  // Moves the device clock to `atLeastMs` unless it stands there or later; the clock as it
+  // then stands.
+  std::uint64_t AdvanceClock(std::uint64_t atLeastMs);
   bool InputWaiting();
   // Sleeps up to `ms`, or until input comes as far as the desktop can tell us.
   void Block(std::uint64_t ms);
@@ -81,7 +85,7 @@ class SdlBackend : public Backend {
   std::uint64_t KeyRepeatDueMs() const;
 
   std::chrono::steady_clock::time_point start_;
-  std::uint64_t now_ = 0;  // the device clock: the desktop's, trailing by a few milliseconds
+  std::atomic<std::uint64_t> now_{0};  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

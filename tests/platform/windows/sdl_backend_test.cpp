@@ -94,6 +94,50 @@ TEST(SdlBackendStart, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
   }
 }
 
+// A display named but not there: one line of ours naming it, and nothing else on standard
+// error (Wayland's library would complain about XDG_RUNTIME_DIR were it asked). Nothing
+// listens at :399 or at the Wayland names below.
+TEST(SdlBackendStart, ADisplayNamedButNotThereIsNamedInOneLine) {
+  struct Case {
+    const char* x11;
+    const char* wayland;
+    const char* runtimeDir;
+    const char* said;
+  };
+  const std::string runtimeDir = ::testing::TempDir();
+  const Case cases[] = {
+      {":399", nullptr, nullptr, "no display could be opened at DISPLAY=:399"},
+      {nullptr, "wayland-399", nullptr,
+       "no display could be opened at WAYLAND_DISPLAY=wayland-399, as XDG_RUNTIME_DIR is not set"},
+      {nullptr, "wayland-399", runtimeDir.c_str(), "no display could be opened at WAYLAND_DISPLAY=wayland-399"},
+      {nullptr, "/nonexistent/wayland-399", nullptr,
+       "no display could be opened at WAYLAND_DISPLAY=/nonexistent/wayland-399"},
+      {":399", "wayland-399", nullptr,
+       "no display could be opened at DISPLAY=:399 or WAYLAND_DISPLAY=wayland-399, as XDG_RUNTIME_DIR is not set"},
+      {":399", "wayland-399", runtimeDir.c_str(),
+       "no display could be opened at DISPLAY=:399 or WAYLAND_DISPLAY=wayland-399"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    testing::ScopedEnv x11("DISPLAY", c.x11);
+    testing::ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
+    testing::ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtimeDir);
+    ::testing::internal::CaptureStderr();
+    std::string said;
+    try {
+      SdlBackend backend("test");
+    } catch (const std::runtime_error& error) {
+      said = error.what();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(said, c.said);
+  }
+  // The choice lasts for that start only: the driver the tests name is the one used next.
+  SdlBackend backend("test");
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+}
+
 class SdlBackendTest : public ::testing::Test {
  protected:
   SdlBackendTest() : backend_("test") {}
