@@ -106,7 +106,13 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
+void SdlBackend::UseVirtualDesktopClock() {
+  virtualMs_ = RealMs();
+  virtualClock_ = true;
+}
+
 std::uint64_t SdlBackend::RealMs() const {
+  if (virtualClock_) return virtualMs_.load();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
 }
@@ -148,6 +154,10 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
 }
 
 void SdlBackend::Block(std::uint64_t ms) {
+  if (virtualClock_ && ms != kForever) {
+    virtualMs_ += ms;
+    return;
+  }
   ms = std::min(ms, kSignalStepMs);
   if (offscreen_) {
     // No desktop: only our own threads can bring input, and they say so.

@@ -54,6 +54,15 @@ class SdlBackend : public Backend {
   void Raise() override;
   std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) override;
 
+  // For tests on the offscreen driver: the desktop's clock becomes virtual, standing still
+  // but for the backend's waits, each of which moves it on at once by the time it would
+  // have waited (a wait with no end still waits for a wake). What hangs on the desktop's
+  // time, key repeat above all, is then tested without sleeping. The clock goes on from
+  // where it stands, so nothing sees it go back.
+  void UseVirtualDesktopClock();
+  // The desktop's clock: milliseconds since the backend started.
+  std::uint64_t DesktopMs() const { return RealMs(); }
+
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }
   bool Fullscreen() const { return fullscreen_; }
@@ -85,6 +94,8 @@ class SdlBackend : public Backend {
   std::uint64_t KeyRepeatDueMs() const;
 
   std::chrono::steady_clock::time_point start_;
+  bool virtualClock_ = false;  // set before the device runs (UseVirtualDesktopClock)
+  std::atomic<std::uint64_t> virtualMs_{0};
   std::atomic<std::uint64_t> now_{0};  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

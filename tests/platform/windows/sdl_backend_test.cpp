@@ -391,5 +391,65 @@ TEST(SdlBackendStart, AnAreaChangedInFullScreenIsTheWindowsOnLeavingIt) {
   EXPECT_EQ(minHeight, 214);
 }
 
+// What the window shows of a picture of the area's size, read back from the renderer (the
+// offscreen driver's is the software one) at the top left of each device pixel's square.
+std::vector<std::uint32_t> Shown(SdlBackend& backend, int width, int height) {
+  SDL_Renderer* renderer = SDL_GetRenderer(backend.Window());
+  int outerWidth = 0;
+  int outerHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outerWidth, &outerHeight);
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(outerWidth) * static_cast<std::size_t>(outerHeight));
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.data(), outerWidth * 4), 0)
+      << SDL_GetError();
+  Letterbox box = FitArea(outerWidth, outerHeight, width, height);
+  std::vector<std::uint32_t> shown;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      shown.push_back(window[static_cast<std::size_t>((box.top + y * box.scale) * outerWidth + box.left + x * box.scale)] &
+                      0xFFFFFFu);
+    }
+  }
+  return shown;
+}
+
+// A change to some rows uploads only those (PresentRows); the window then shows the whole
+// frame as it now stands, whichever rows changed, at the picture's edges too. The surface's
+// rows are longer than the picture's, as a game's may be.
+TEST_F(SdlBackendTest, AChangeToSomeRowsShowsTheWholeFrameAsItNowStands) {
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 320;
+  constexpr std::ptrdiff_t kStride = 256;
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kStride) * kHeight);
+  auto paint = [&](int first, int end, std::uint32_t seed) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < kStride; ++x) {
+        frame[static_cast<std::size_t>(y * kStride + x)] =
+            (seed * 2654435761u + static_cast<std::uint32_t>(y) * 977u + static_cast<std::uint32_t>(x) * 131u) &
+            0xFFFFFFu;
+      }
+    }
+  };
+  auto picture = [&] {
+    std::vector<std::uint32_t> rows;
+    for (int y = 0; y < kHeight; ++y) {
+      rows.insert(rows.end(), frame.begin() + y * kStride, frame.begin() + y * kStride + kWidth);
+    }
+    return rows;
+  };
+  paint(0, kHeight, 1);
+  backend_.Present(frame.data(), kWidth, kHeight, kStride);
+  ASSERT_EQ(Shown(backend_, kWidth, kHeight), picture());
+  struct Rows {
+    int first, end;
+  };
+  std::uint32_t seed = 2;
+  for (Rows rows : {Rows{100, 140}, Rows{0, 1}, Rows{319, 320}, Rows{7, 8}, Rows{0, 320}, Rows{150, 300}}) {
+    SCOPED_TRACE(::testing::Message() << "rows " << rows.first << " to " << rows.end);
+    paint(rows.first, rows.end, seed++);
+    backend_.PresentRows(frame.data(), kWidth, kHeight, kStride, rows.first, rows.end);
+    EXPECT_EQ(Shown(backend_, kWidth, kHeight), picture());
+  }
+}
+
 }  // namespace
 }  // namespace handheld
