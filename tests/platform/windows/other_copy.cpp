@@ -13,8 +13,16 @@ namespace {
 constexpr char kFolderVariable[] = "HH_OTHER_COPY_FOLDER";
 constexpr char kGameVariable[] = "HH_OTHER_COPY_GAME";
 
+// NAME=value, for the other copy's environment.
+std::string Setting(const char* name, const std::string& value) {
+  std::string setting(name);
+  setting.append(1, '=').append(value);
+  return setting;
+}
+
 void WriteLine(const char* line) {
-  std::string text = std::string(line) + "\n";
+  std::string text(line);
+  text.append(1, '\n');
   [[maybe_unused]] ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
 }
 
@@ -41,7 +49,7 @@ TEST(OtherCopy, DISABLED_Runs) {
 
 OtherCopy::OtherCopy(const std::filesystem::path& folder, const std::string& game)
     : child_("OtherCopy.DISABLED_Runs",
-             {std::string(kFolderVariable) + "=" + folder.string(), std::string(kGameVariable) + "=" + game}) {
+             {Setting(kFolderVariable, folder.string()), Setting(kGameVariable, game)}) {
   std::string line;
   while (child_.ReadLine(line, 10000)) {
     if (line == "running" || line == "asked" || line == "could not ask" || line == "refused") {
