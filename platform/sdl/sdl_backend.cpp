@@ -10,6 +10,7 @@
 
 #include "core/windows/message_box.h"
 #include "handheld/window.h"
+#include "sdl/desktop_display.h"
 #include "sdl/key_map.h"
 #include "sdl/letterbox.h"
 #include "sdl/sdl_audio.h"
@@ -50,17 +51,6 @@ Uint32 MessageBoxFlags(unsigned type) {
   }
 }
 
-// SDL falls back to a driver that shows nothing when there is no display, and the game
-// would run unseen; such a driver is used only when SDL_VIDEODRIVER names it.
-bool DriverShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
 // SDL's box on the desktop. Only X11's tells the box window's close (no button) from
 // Escape (the Escape button's id); elsewhere no button may be either, and is taken as the
 // Escape button, as the box's own way of declining.
@@ -79,32 +69,26 @@ SdlBackend::BoxOutcome ShowDesktopBox(const SDL_MessageBoxData& data) {
   return Outcome{Outcome::Kind::Button, 0};
 }
 
-// Whether the environment names a display, or a driver, for SDL to use. Without one SDL
-// would try each driver it has, and some print complaints of their own (Wayland's about
-// XDG_RUNTIME_DIR) before the one line the program gives.
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = SDL_getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-constexpr const char* kNoDisplay = "there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY";
-
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::chrono::steady_clock::now()) {
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (!DisplayNamed()) throw std::runtime_error(kNoDisplay);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
+  // SDL_VIDEODRIVER, when set, chooses; otherwise SDL tries only the displays named, and
+  // never falls back to a driver that shows nothing (the game would run unseen).
+  const char* driverNamed = SDL_getenv("SDL_VIDEODRIVER");
+  DesktopDisplay display;
+  if (driverNamed == nullptr || *driverNamed == '\0') {
+    display = ChooseDesktopDisplay();
+    if (display.drivers.empty()) throw std::runtime_error(display.failure);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, display.drivers.c_str(), SDL_HINT_OVERRIDE);
   }
-  if (!DriverShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error(kNoDisplay);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // read only at the start; later starts choose anew
+  if (!started) {
+    if (!display.drivers.empty()) throw std::runtime_error(display.failure);
+    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
   }
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
@@ -146,15 +130,29 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
+void SdlBackend::UseVirtualDesktopClock() {
+  virtualMs_ = RealMs();
+  virtualClock_ = true;
+}
+
 std::uint64_t SdlBackend::RealMs() const {
+  if (virtualClock_) return virtualMs_.load();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
 }
 
 std::uint64_t SdlBackend::NowMs() {
-  std::uint64_t real = RealMs();
-  if (real > now_ + kTrailMs + 1) now_ = real - kTrailMs - 1;
-  return now_;
+  const std::uint64_t real = RealMs();
+  return AdvanceClock(real > kTrailMs + 1 ? real - kTrailMs - 1 : 0);
+}
+
+std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) {
+  // Only ever forward, whichever thread gets there first: each reader sees the clock as
+  // it stands after its own step, never a value older than one it saw before.
+  std::uint64_t now = now_.load();
+  while (now < atLeastMs && !now_.compare_exchange_weak(now, atLeastMs)) {
+  }
+  return std::max(now, atLeastMs);
 }
 
 bool SdlBackend::InputWaiting() {
@@ -176,10 +174,14 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
       real = RealMs();
     }
   }
-  now_ = std::max(now_, deadlineMs);
+  AdvanceClock(deadlineMs);
 }
 
 void SdlBackend::Block(std::uint64_t ms) {
+  if (virtualClock_ && ms != kForever) {
+    virtualMs_ += ms;
+    return;
+  }
   if (offscreen_) {
     // No desktop: only our own threads can bring input, and they say so.
     std::unique_lock lock(wakeMutex_);

@@ -8,9 +8,10 @@
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
-// few (see kTrailMs).
+// few (see kTrailMs). Any thread may read it (a game's sound threads do), and it never
+// goes back for any of them.
 //
-// Everything but Interrupt runs on the game's thread. A message box runs on a thread of
+// Everything but NowMs and Interrupt runs on the game's thread. A message box runs on a thread of
 // its own so that the game's thread keeps dispatching timers and paints while it is up,
 // as the handheld's modal box did.
 #pragma once
@@ -71,6 +72,15 @@ class SdlBackend : public Backend {
   using BoxShower = std::function<BoxOutcome(const SDL_MessageBoxData& data)>;
   void ShowBoxesWith(BoxShower shower) { showBox_ = std::move(shower); }
 
+  // For tests on the offscreen driver: the desktop's clock becomes virtual, standing still
+  // but for the backend's waits, each of which moves it on at once by the time it would
+  // have waited (a wait with no end still waits for a wake). What hangs on the desktop's
+  // time, key repeat above all, is then tested without sleeping. The clock goes on from
+  // where it stands, so nothing sees it go back.
+  void UseVirtualDesktopClock();
+  // The desktop's clock: milliseconds since the backend started.
+  std::uint64_t DesktopMs() const { return RealMs(); }
+
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }
   bool Fullscreen() const { return fullscreen_; }
@@ -80,6 +90,9 @@ class SdlBackend : public Backend {
 
  private:
   std::uint64_t RealMs() const;
+  // Moves the device clock to `atLeastMs` unless it stands there or later; the clock as it
+  // then stands.
+  std::uint64_t AdvanceClock(std::uint64_t atLeastMs);
   bool InputWaiting();
   // Sleeps up to `ms`, or until input comes as far as the desktop can tell us.
   void Block(std::uint64_t ms);
@@ -101,7 +114,9 @@ class SdlBackend : public Backend {
   std::uint64_t KeyRepeatDueMs() const;
 
   std::chrono::steady_clock::time_point start_;
-  std::uint64_t now_ = 0;  // the device clock: the desktop's, trailing by a few milliseconds
+  bool virtualClock_ = false;  // set before the device runs (UseVirtualDesktopClock)
+  std::atomic<std::uint64_t> virtualMs_{0};
+  std::atomic<std::uint64_t> now_{0};  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
