@@ -28,6 +28,13 @@ bool IsButton(const DialogControl& c) {
   return c.kind == DialogControl::Kind::Button || c.kind == DialogControl::Kind::DefaultButton;
 }
 
+// What the desktop shows: the game's window on the screen, or the whole screen before
+// there is one.
+RECT ShownArea() {
+  WindowManager& windows = Device::Get().windows();
+  return windows.ScreenRect(windows.MainWindow()).value_or(RECT{0, 0, kScreenWidth, kScreenHeight});
+}
+
 // The icon of an icon resource (an icon group first, as LoadIconW takes it), near the
 // size of its box.
 std::optional<IconImage> LoadIconImage(HINSTANCE instance, int id, int side) {
@@ -87,10 +94,8 @@ int DialogBox::RunMessageBox(HWND owner, std::u16string_view text, std::u16strin
   if (chosen >= buttons.size()) chosen = 0;
 
   // Laid out for the picture as shown: a turned screen shows its height across.
-  WindowManager& windows = Device::Get().windows();
   bool turned = Device::Get().graphics().presenter().turned();
-  RECT area{0, 0, kScreenWidth, kScreenHeight};
-  if (auto main = windows.ScreenRect(windows.MainWindow())) area = *main;
+  RECT area = ShownArea();
   int across = static_cast<int>(turned ? area.bottom - area.top : area.right - area.left);
   int down = static_cast<int>(turned ? area.right - area.left : area.bottom - area.top);
   MessageBoxLook look = LayOutMessageBox(text, caption, buttons, std::min(across, kWidestBox) - 2 * kBoxMargin,
@@ -98,7 +103,7 @@ int DialogBox::RunMessageBox(HWND owner, std::u16string_view text, std::u16strin
   std::size_t lines = look.dialog.controls.size() - buttons.size();
   look.dialog.controls[lines + chosen].kind = DialogControl::Kind::DefaultButton;
 
-  DialogBox box(std::move(look), owner != nullptr ? owner : windows.MainWindow(),
+  DialogBox box(std::move(look), owner != nullptr ? owner : Device::Get().windows().MainWindow(),
                 MessageBoxRole{type, std::move(outsideAnswer)});
   box.turned_ = turned;
   int answer = RunRegistered(box, 0);
@@ -115,12 +120,11 @@ int DialogBox::RunRegistered(DialogBox& box, LPARAM initParam) {
 }
 
 RECT DialogBox::PlaceOnScreen() {
-  WindowManager& windows = Device::Get().windows();
   if (!messageBox_) {
     // The template places the box on its owner's window, in dialog units.
     int x = DialogUnitsToPixelsX(dialog_.x);
     int y = DialogUnitsToPixelsY(dialog_.y);
-    if (auto ownerRect = windows.ScreenRect(owner_)) {
+    if (auto ownerRect = Device::Get().windows().ScreenRect(owner_)) {
       x += ownerRect->left;
       y += ownerRect->top;
     }
@@ -128,8 +132,7 @@ RECT DialogBox::PlaceOnScreen() {
   }
   // In the middle of the picture as shown. On a turned screen the shown pixel (X, Y) is
   // the area's pixel (Y, height - 1 - X): the box's window lies across, its width down.
-  RECT area{0, 0, kScreenWidth, kScreenHeight};
-  if (auto main = windows.ScreenRect(windows.MainWindow())) area = *main;
+  RECT area = ShownArea();
   int areaWidth = static_cast<int>(area.right - area.left);
   int areaHeight = static_cast<int>(area.bottom - area.top);
   if (!turned_) {
