@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/device.h"
@@ -24,14 +22,16 @@ namespace handheld {
 
 namespace {
 
-// Exit statuses of the layer's own: a bad command line or script, no desktop window, no
-// home for the saves, a headless run that cannot go on, memory exhausted (as the
-// handheld's run time did).
+// Exit statuses of the layer's own: a bad command line, script or output file, no desktop
+// window, no home for the saves, a headless run that cannot go on, memory exhausted (as
+// the handheld's run time did), a run whose log or sound file was lost.
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 1;
 constexpr int kExitNoHome = 1;
 constexpr int kExitStalled = 3;
 constexpr int kExitOutOfMemory = 3;
+// The game ended as usual, but the run's log or sound file could not all be written.
+constexpr int kExitOutputLost = 4;
 
 void OutOfMemory() {
   std::fputs("handheld: out of memory\n", stderr);
@@ -44,15 +44,10 @@ std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char
   auto backend = std::make_unique<HeadlessBackend>();
   std::uint64_t lastMs = 0;  // the last scripted event or screenshot
   if (!options.scriptFile.empty()) {
-    std::ifstream file(options.scriptFile, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "%s: cannot read the script %s\n", program, options.scriptFile.c_str());
-      return nullptr;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string error;
-    std::optional<std::vector<ScriptEvent>> events = ParseScript(text.str(), options.scriptFile, error);
+    std::optional<std::string> text = ReadScriptFile(options.scriptFile, error);
+    std::optional<std::vector<ScriptEvent>> events;
+    if (text) events = ParseScript(*text, options.scriptFile, error);
     if (!events) {
       std::fprintf(stderr, "%s: %s\n", program, error.c_str());
       return nullptr;
@@ -102,6 +97,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       break;
   }
 
+  if (!CheckOutputFiles(options, error)) {
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+    return kExitUsage;
+  }
   if (!ChooseDataFolder(options, ProcessHomeSources(), error)) {
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return kExitNoHome;
@@ -134,7 +133,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     std::fprintf(stderr, "%s: %s\n", name, stall.what());
     result = kExitStalled;
   }
-  Device::Stop();
+  if (!Device::Stop() && result == 0) result = kExitOutputLost;
   return result;
 }
 

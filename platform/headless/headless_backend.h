@@ -7,22 +7,15 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/backend.h"
+#include "core/headless_stall.h"
 #include "core/input/key_repeat.h"
 #include "core/screen_geometry.h"
 
 namespace handheld {
-
-// Thrown when the program waits for something that can never come (nothing scheduled,
-// no timer) even after its window was asked to close, or goes on long after --until.
-class HeadlessStall : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class HeadlessBackend : public Backend {
  public:
