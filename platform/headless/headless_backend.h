@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
   void SetTextInput(bool on) override { textInput_ = on; }
   // Takes the next queued answer (fitted to the box: "ok" and "yes" agree, "cancel" and
   // "no" decline), given at its time or now if that has passed; without one, the box's
-  // first button at once.
+  // first button at once. Input the box takes before then answers it too.
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
   void CloseMessageBox() override { boxOpen_ = false; }

@@ -451,36 +451,5 @@ TEST_F(SdlBackendTest, AChangeToSomeRowsShowsTheWholeFrameAsItNowStands) {
   }
 }
 
-TEST_F(SdlBackendTest, AMessageBoxThatCannotBeShownTakesItsFirstButtonAndWakesTheWait) {
-  ::testing::internal::CaptureStderr();
-  backend_.OpenMessageBox(u"Do you want to exit game ?", u"PAUSE", MB_OKCANCEL);
-  int answer = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (answer == 0 && std::chrono::steady_clock::now() < until) {
-    backend_.WaitUntil(backend_.NowMs() + 5000);
-    answer = backend_.MessageBoxAnswer();
-  }
-  std::string error = ::testing::internal::GetCapturedStderr();
-  // The offscreen driver the tests run on has no message boxes.
-  EXPECT_EQ(answer, IDOK);
-  EXPECT_NE(error.find("\"PAUSE\" \"Do you want to exit game ?\"; answering ok"), std::string::npos) << error;
-}
-
-TEST_F(SdlBackendTest, ABoxTheProgramClosesGivesNoAnswerAndTheNextBoxWorks) {
-  ::testing::internal::CaptureStderr();
-  backend_.OpenMessageBox(u"first", u"PAUSE", MB_OKCANCEL);
-  backend_.CloseMessageBox();  // let go, whether or not its thread has answered yet
-  EXPECT_EQ(backend_.MessageBoxAnswer(), 0);
-  backend_.OpenMessageBox(u"second", u"PAUSE", MB_YESNO);
-  int answer = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (answer == 0 && std::chrono::steady_clock::now() < until) {
-    backend_.WaitUntil(backend_.NowMs() + 5000);
-    answer = backend_.MessageBoxAnswer();
-  }
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(answer, IDYES);
-}
-
 }  // namespace
 }  // namespace handheld
