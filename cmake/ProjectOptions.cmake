@@ -23,8 +23,8 @@ function(hh_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CONFIG:Debug>:-Werror>)
 endfunction()
 
-# Every test executable labelled "threads" also runs under ThreadSanitizer; this target
-# builds just those for the tsan preset.
+# Every test labelled "threads" also runs under ThreadSanitizer; this target builds just
+# what those need for the tsan preset (test programs, and the games their desktop runs use).
 add_custom_target(hh_threads_tests)
 
 # A GoogleTest program registered with CTest as one entry a program, not one a test: a

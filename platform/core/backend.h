@@ -45,6 +45,7 @@ struct InputEvent {
   std::uint32_t modifiers = 0;
   std::u16string text;
   bool repeat = false;  // KeyDown: a repeat of a key already down, not a new press
+  bool controller = false;  // KeyDown, KeyUp: a game controller's, not the keyboard's
 };
 
 class Backend {
@@ -84,16 +85,14 @@ class Backend {
   // Desktop text input (the handheld's input panel) on or off.
   virtual void SetTextInput(bool on) = 0;
 
-  // Puts up a message box (type: the handheld's MB_ flags) and returns at once; the
-  // window manager keeps dispatching messages until MessageBoxAnswer gives the answer. One
-  // box at a time.
-  virtual void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) = 0;
-  // The answer of the open box (IDOK, IDCANCEL, IDYES, IDNO, ...) once it is closed, which
-  // also forgets the box; 0 while it is still up. WaitUntil returns early when it closes.
-  virtual int MessageBoxAnswer() = 0;
-  // Takes the open box down unanswered (the program is closing); MessageBoxAnswer then
-  // gives nothing for it.
-  virtual void CloseMessageBox() = 0;
+  // A message box (type: the handheld's MB_ flags) is up in the game's window, where the
+  // player answers it. A backend that answers boxes from outside (the headless one, from
+  // its script) gives that answer (IDOK, IDCANCEL, IDYES, IDNO, ...) through
+  // MessageBoxAnswer once it is due, and 0 until then; a WaitUntil stops at its time.
+  // CloseMessageBox: the box is gone, answered one way or the other. One box at a time.
+  virtual void OpenMessageBox(std::u16string_view /*text*/, std::u16string_view /*caption*/, unsigned /*type*/) {}
+  virtual int MessageBoxAnswer() { return 0; }
+  virtual void CloseMessageBox() {}
 
   // Brings the desktop window to the front (best effort).
   virtual void Raise() = 0;

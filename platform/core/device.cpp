@@ -33,22 +33,27 @@ Device& Device::Start(const Options& options, std::unique_ptr<Backend> backend) 
   return d;
 }
 
-void Device::Stop() {
-  if (g_device == nullptr) return;
+bool Device::Stop() {
+  if (g_device == nullptr) return true;
   Device* d = g_device;
-  // Sound first: its waiting callers are let out and it takes no more work, but it stays
-  // until the program's threads (which may still call it) are joined with the run-time state.
-  // Then windows, then what they draw on.
+  // Sound first: its waiting callers are let out and it takes no more work. Then the
+  // program's threads run to their ends and are joined while everything they may call
+  // (sleeps, windows, drawing, sound, files) still stands. Then windows, then what they
+  // draw on.
   d->audio_->Shutdown();
+  d->crt_->StopThreads();
   d->windows_.reset();
   d->graphics_.reset();
   d->crt_.reset();
+  const bool recorded = !d->audio_->RecordingFailed();
   d->audio_.reset();
   d->resources_.reset();
   d->registry_.reset();
   d->files_.reset();
+  const bool logged = !d->log_.FileFailed();
   g_device = nullptr;
   delete d;
+  return recorded && logged;
 }
 
 bool Device::Running() { return g_device != nullptr; }
@@ -68,9 +73,7 @@ Device::Device(const Options& options, std::unique_ptr<Backend> backend)
     ThreadTurns* turns = crt_ ? crt_->Turns() : nullptr;
     return turns != nullptr ? turns->NextWake() : std::nullopt;
   });
-  if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
-    std::fprintf(stderr, "handheld: cannot write the log file %s\n", options_.logFile.c_str());
-  }
+  if (!options_.logFile.empty()) log_.OpenFile(options_.logFile);
 }
 
 Device::~Device() {

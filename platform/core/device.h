@@ -50,8 +50,10 @@ class Device {
  public:
   // Starts the device with a backend; the components are created in dependency order.
   static Device& Start(const Options& options, std::unique_ptr<Backend> backend);
-  // Destroys the components in reverse order and the backend. Safe to call twice.
-  static void Stop();
+  // Destroys the components in reverse order and the backend. Safe to call twice. False
+  // when the run's own outputs (the log file, the sound file) could not all be written;
+  // each such failure was told on stderr when it happened.
+  static bool Stop();
   static bool Running();
   static Device& Get();
 

@@ -1,5 +1,8 @@
 #include "core/event_log.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace handheld {
 
 EventLog::~EventLog() {
@@ -9,8 +12,24 @@ EventLog::~EventLog() {
 bool EventLog::OpenFile(const std::string& path) {
   std::lock_guard lock(mutex_);
   if (file_ != nullptr) std::fclose(file_);
+  path_ = path;
   file_ = std::fopen(path.c_str(), "w");
+  if (file_ == nullptr) FileFailure("open", errno);
   return file_ != nullptr;
+}
+
+bool EventLog::FileFailed() const {
+  std::lock_guard lock(mutex_);
+  return fileFailed_;
+}
+
+void EventLog::FileFailure(const char* doing, int error) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (fileFailed_) return;
+  fileFailed_ = true;
+  std::fprintf(stderr, "handheld: cannot %s the log file %s (%s); the run goes on without it and ends as failed\n",
+               doing, path_.c_str(), std::strerror(error));
 }
 
 void EventLog::Write(std::uint32_t ms, std::string_view kind, std::string_view detail) {
@@ -23,8 +42,10 @@ void EventLog::Write(std::uint32_t ms, std::string_view kind, std::string_view d
   }
   std::lock_guard lock(mutex_);
   if (file_ != nullptr) {
-    std::fprintf(file_, "%s\n", line.c_str());
-    std::fflush(file_);
+    errno = 0;
+    if (std::fprintf(file_, "%s\n", line.c_str()) < 0 || std::fflush(file_) != 0) {
+      FileFailure("write", errno != 0 ? errno : EIO);
+    }
   }
   lines_.push_back(std::move(line));
 }

@@ -21,6 +21,9 @@ class EventLog {
 
   // Also appends every line to this file (empty: memory only).
   bool OpenFile(const std::string& path);
+  // Whether the file could not be opened or a line could not be written to it (a full
+  // disk). The first failure is told on stderr; the file then takes no more lines.
+  bool FileFailed() const;
 
   // Safe from any thread (the audio threads log too).
   void Write(std::uint32_t ms, std::string_view kind, std::string_view detail);
@@ -33,7 +36,12 @@ class EventLog {
  private:
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  // Tells the first failure of the file, and closes it.
+  void FileFailure(const char* doing, int error);
+
   std::FILE* file_ = nullptr;
+  std::string path_;
+  bool fileFailed_ = false;
 };
 
 }  // namespace handheld

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/device.h"
 #include "core/program_options.h"
 #include "core/system/file_system.h"
+#include "core/windows/single_instance.h"
 #include "core/windows/window_manager.h"
 #include "handheld/resources.h"
 #include "handheld/window.h"
@@ -24,14 +24,19 @@ namespace handheld {
 
 namespace {
 
-// Exit statuses of the layer's own: a bad command line or script, no desktop window, no
-// home for the saves, a headless run that cannot go on, memory exhausted (as the
-// handheld's run time did).
+// Exit statuses of the layer's own: a bad command line, script or output file, no desktop
+// window, no home for the saves, a data folder whose lock cannot be taken, a headless run
+// on a folder another copy holds, a headless run that cannot go on, memory exhausted (as
+// the handheld's run time did), a run whose log or sound file was lost.
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 1;
 constexpr int kExitNoHome = 1;
+constexpr int kExitNoLock = 1;
+constexpr int kExitAnotherCopy = 1;
 constexpr int kExitStalled = 3;
 constexpr int kExitOutOfMemory = 3;
+// The game ended as usual, but the run's log or sound file could not all be written.
+constexpr int kExitOutputLost = 4;
 
 void OutOfMemory() {
   std::fputs("handheld: out of memory\n", stderr);
@@ -44,15 +49,10 @@ std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char
   auto backend = std::make_unique<HeadlessBackend>();
   std::uint64_t lastMs = 0;  // the last scripted event or screenshot
   if (!options.scriptFile.empty()) {
-    std::ifstream file(options.scriptFile, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "%s: cannot read the script %s\n", program, options.scriptFile.c_str());
-      return nullptr;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string error;
-    std::optional<std::vector<ScriptEvent>> events = ParseScript(text.str(), options.scriptFile, error);
+    std::optional<std::string> text = ReadScriptFile(options.scriptFile, error);
+    std::optional<std::vector<ScriptEvent>> events;
+    if (text) events = ParseScript(*text, options.scriptFile, error);
     if (!events) {
       std::fprintf(stderr, "%s: %s\n", program, error.c_str());
       return nullptr;
@@ -102,15 +102,44 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       break;
   }
 
+  if (!CheckOutputFiles(options, error)) {
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+    return kExitUsage;
+  }
   if (!ChooseDataFolder(options, ProcessHomeSources(), error)) {
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return kExitNoHome;
+  }
+
+  // One copy per data folder however it is spelled: the folder is made first, so that
+  // links and relative spellings resolve to the one place, and the lock is taken before
+  // any window opens. (A folder that cannot be made is told by the device's files.)
+  std::error_code ignored;
+  std::filesystem::create_directories(options.dataDir, ignored);
+  const std::filesystem::path folder = FileSystem::CanonicalSpelling(options.dataDir);
+  auto instance = std::make_unique<SingleInstance>(folder, options.gameName);
+  const bool another = instance->AnotherIsRunning();
+  if (instance->outcome() == SingleInstance::Outcome::Refused) {
+    std::fprintf(stderr, "%s: cannot lock the data folder: %s %s; remove it or use another --data-dir\n", name,
+                 instance->lockFile().c_str(), instance->refusal().c_str());
+    return kExitNoLock;
+  }
+  if (another) {
+    std::fprintf(stderr, "%s: a copy is already running on this data folder (%s)\n", name, folder.c_str());
+    // A headless run would only have spoilt the running copy's saves.
+    if (options.headless) return kExitAnotherCopy;
   }
 
   std::unique_ptr<Backend> backend;
   if (options.headless) {
     backend = MakeHeadless(options, name);
     if (backend == nullptr) return kExitUsage;
+  } else if (another) {
+    // The game finds the running copy and brings it to the front; no window of its own
+    // opens meanwhile.
+    auto windowless = std::make_unique<HeadlessBackend>();
+    windowless->CloseAt(0);
+    backend = std::move(windowless);
   } else {
     try {
       backend = MakeDesktopBackend(name, options.fullscreen);
@@ -121,11 +150,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   }
 
   Device& device = Device::Start(options, std::move(backend));
-  // One copy per data folder however it is spelled: the folder is made first, so that
-  // links and relative spellings resolve to the one place.
-  FileSystem& files = device.files();
-  files.EnsureDataFolder();
-  device.windows().StartSingleInstance(files.CanonicalFolder(), options.gameName);
+  device.files().EnsureDataFolder();
+  device.windows().UseSingleInstance(std::move(instance));
   std::u16string commandLine;
   int result = 0;
   try {
@@ -134,7 +160,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     std::fprintf(stderr, "%s: %s\n", name, stall.what());
     result = kExitStalled;
   }
-  Device::Stop();
+  if (!Device::Stop() && result == 0) result = kExitOutputLost;
   return result;
 }
 

@@ -1,5 +1,11 @@
 #include "core/program_options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "text/whole_numbers.h"
@@ -136,6 +142,32 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
     return CommandLine::Refused;
   }
   return CommandLine::Run;
+}
+
+bool CheckOutputFiles(const Options& options, std::string& error) {
+  const std::pair<const char*, const std::string*> outputs[] = {{"the log file", &options.logFile},
+                                                                {"the sound file", &options.soundFile}};
+  for (const auto& [what, path] : outputs) {
+    if (path->empty()) continue;
+    std::string why;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+      why = "its folder " + folder.string() + " does not exist";
+    } else if (std::filesystem::is_directory(*path, ec)) {
+      why = "it is a folder";
+    } else {
+      // Without blocking on a FIFO that nobody reads; the run opens it again to write.
+      const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+      if (fd < 0) why = std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+    }
+    if (!why.empty()) {
+      error = std::string("cannot write ") + what + " " + *path + " (" + why + ")";
+      return false;
+    }
+  }
+  return true;
 }
 
 bool ChooseDataFolder(Options& options, const HomeSources& sources, std::string& error) {

@@ -26,6 +26,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
 
 std::string UsageText(std::string_view program);
 
+// Whether the run's own output files (--log, --sound-file) can be written: each opens
+// for writing in a folder that exists. A folder is not made for them, as a shell makes
+// none for a redirection: a missing one is most likely a mistyped path, and the run
+// would be made for nothing. False, with the one line to print in `error`, when one
+// cannot be written.
+bool CheckOutputFiles(const Options& options, std::string& error);
+
 // Fills Options::dataDir with the per-user folder (data_folder.h) when --data-dir was not
 // given. False, with the line to print in `error`, when there is no home for the saves.
 bool ChooseDataFolder(Options& options, const HomeSources& sources, std::string& error);

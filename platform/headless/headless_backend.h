@@ -7,22 +7,15 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/backend.h"
+#include "core/headless_stall.h"
 #include "core/input/key_repeat.h"
 #include "core/screen_geometry.h"
 
 namespace handheld {
-
-// Thrown when the program waits for something that can never come (nothing scheduled,
-// no timer) even after its window was asked to close, or goes on long after --until.
-class HeadlessStall : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class HeadlessBackend : public Backend {
  public:
@@ -42,7 +35,7 @@ class HeadlessBackend : public Backend {
   void SetTextInput(bool on) override { textInput_ = on; }
   // Takes the next queued answer (fitted to the box: "ok" and "yes" agree, "cancel" and
   // "no" decline), given at its time or now if that has passed; without one, the box's
-  // first button at once.
+  // first button at once. Input the box takes before then answers it too.
   void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
   int MessageBoxAnswer() override;
   void CloseMessageBox() override { boxOpen_ = false; }

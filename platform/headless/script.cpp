@@ -1,7 +1,13 @@
 #include "headless/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -234,6 +240,37 @@ std::vector<ScriptEvent> HoldPresses(std::vector<ScriptEvent> events, const std:
 }
 
 }  // namespace
+
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error) {
+  auto fail = [&](const std::string& why) {
+    error = "cannot read the script " + path + " (" + why + ")";
+    return std::nullopt;
+  };
+  // Without blocking: a FIFO with no writer would hold the run before it starts.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+  if (!S_ISREG(info.st_mode)) return fail("it is not a regular file");
+  const std::string tooLarge = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxScriptBytes) return fail(tooLarge);
+  std::string text;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(std::strerror(errno));
+    if (n == 0) return text;
+    // It may grow while it is read.
+    if (text.size() + static_cast<std::size_t>(n) > kMaxScriptBytes) return fail(tooLarge);
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
 
 std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::string_view source,
                                                      std::string& error) {

@@ -26,6 +26,9 @@
 namespace handheld {
 
 inline constexpr std::uint64_t kPressHoldMs = 100;
+// A script longer than this is no script a person wrote or a tool would need (a day of
+// events a millisecond apart is a few megabytes less).
+inline constexpr std::uint64_t kMaxScriptBytes = 16 << 20;
 
 struct ScriptEvent {
   std::uint64_t atMs = 0;
@@ -33,6 +36,11 @@ struct ScriptEvent {
   std::optional<InputEvent> input;
   int answer = 0;
 };
+
+// The text of the script file `path`: only a regular file of at most kMaxScriptBytes is
+// read (a device or a FIFO could feed a run for ever, a folder reads as nothing). Nothing,
+// with the one line that says why in `error`, otherwise.
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error);
 
 // Nothing for a malformed script, with `error` naming the line: "<source>:<line>: why".
 std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::string_view source,

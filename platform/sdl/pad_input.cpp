@@ -111,6 +111,7 @@ void PadInput::Hold(SDL_JoystickID which, int input, std::uint32_t key, bool dow
   InputEvent message;
   message.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
   message.key = key;
+  message.controller = true;
   out.push_back(message);
 }
 

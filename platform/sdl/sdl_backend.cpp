@@ -1,17 +1,17 @@
 #include "sdl/sdl_backend.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "core/windows/message_box.h"
 #include "handheld/window.h"
+#include "sdl/desktop_display.h"
 #include "sdl/key_map.h"
 #include "sdl/letterbox.h"
+#include "sdl/lost_display.h"
 #include "sdl/sdl_audio.h"
 #include "text/utf_codec.h"
 
@@ -29,9 +29,11 @@ constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kTrailMs = 5;
 // How often a minimised or hidden window looks for desktop input.
 constexpr std::uint64_t kHiddenStepMs = 10;
-// The longest a box's end is taken to reach us: keys pressed until then, or until the
-// window has the focus back, were held through the box.
-constexpr std::uint64_t kBoxSettleMs = 500;
+// The longest a wait goes without looking at SDL's events. SDL catches SIGTERM and SIGINT
+// and turns them into a quit when it next looks at its events, but a signal does not wake
+// a wait: without a step, a game waiting for input (behind a message box, say) would not
+// hear it until the desktop next sent it something.
+constexpr std::uint64_t kSignalStepMs = 100;
 // Room the desktop's own decorations take, kept free when choosing the first scale.
 constexpr int kDecorationAllowance = 64;
 
@@ -42,55 +44,6 @@ int StartingScale(int areaWidth, int areaHeight) {
   return std::max(1, std::min(usable.w / areaWidth, (usable.h - kDecorationAllowance) / areaHeight));
 }
 
-Uint32 MessageBoxFlags(unsigned type) {
-  switch (type & 0xF0u) {
-    case MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
-    case MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
-    default: return SDL_MESSAGEBOX_INFORMATION;
-  }
-}
-
-// SDL falls back to a driver that shows nothing when there is no display, and the game
-// would run unseen; such a driver is used only when SDL_VIDEODRIVER names it.
-bool DriverShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
-// SDL's box on the desktop. Only X11's tells the box window's close (no button) from
-// Escape (the Escape button's id); elsewhere no button may be either, and is taken as the
-// Escape button, as the box's own way of declining.
-SdlBackend::BoxOutcome ShowDesktopBox(const SDL_MessageBoxData& data) {
-  using Outcome = SdlBackend::BoxOutcome;
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) return Outcome{Outcome::Kind::NotShown, 0};
-  if (pressed >= 0) return Outcome{Outcome::Kind::Button, pressed};
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::string_view(driver) == "x11") return Outcome{Outcome::Kind::Closed, 0};
-  for (int i = 0; i < data.numbuttons; ++i) {
-    if ((data.buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) {
-      return Outcome{Outcome::Kind::Button, data.buttons[i].buttonid};
-    }
-  }
-  return Outcome{Outcome::Kind::Button, 0};
-}
-
-// Whether the environment names a display, or a driver, for SDL to use. Without one SDL
-// would try each driver it has, and some print complaints of their own (Wayland's about
-// XDG_RUNTIME_DIR) before the one line the program gives.
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = SDL_getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-constexpr const char* kNoDisplay = "there is no display to show the game on; set DISPLAY or WAYLAND_DISPLAY";
 
 }  // namespace
 
@@ -98,13 +51,20 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (!DisplayNamed()) throw std::runtime_error(kNoDisplay);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
+  // SDL_VIDEODRIVER, when set, chooses; otherwise SDL tries only the displays named, and
+  // never falls back to a driver that shows nothing (the game would run unseen).
+  const char* driverNamed = SDL_getenv("SDL_VIDEODRIVER");
+  DesktopDisplay display;
+  if (driverNamed == nullptr || *driverNamed == '\0') {
+    display = ChooseDesktopDisplay();
+    if (display.drivers.empty()) throw std::runtime_error(display.failure);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, display.drivers.c_str(), SDL_HINT_OVERRIDE);
   }
-  if (!DriverShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error(kNoDisplay);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // read only at the start; later starts choose anew
+  if (!started) {
+    if (!display.drivers.empty()) throw std::runtime_error(display.failure);
+    throw std::runtime_error(std::string("SDL cannot start its video: ") + SDL_GetError());
   }
   int scale = StartingScale(areaWidth_, areaHeight_);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, areaWidth_ * scale,
@@ -113,6 +73,7 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   // ask for: draw in software rather than load a GL stack for nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   offscreen_ = driver != nullptr && std::string_view(driver) == "offscreen";
+  if (driver != nullptr && std::string_view(driver) == "x11") EndWhenTheDisplayGoes();
   if (offscreen_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, offscreen_ ? SDL_RENDERER_SOFTWARE : 0);
   if (renderer_ == nullptr) {
@@ -138,7 +99,6 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
 }
 
 SdlBackend::~SdlBackend() {
-  EndBoxThread();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -146,15 +106,29 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
+void SdlBackend::UseVirtualDesktopClock() {
+  virtualMs_ = RealMs();
+  virtualClock_ = true;
+}
+
 std::uint64_t SdlBackend::RealMs() const {
+  if (virtualClock_) return virtualMs_.load();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
 }
 
 std::uint64_t SdlBackend::NowMs() {
-  std::uint64_t real = RealMs();
-  if (real > now_ + kTrailMs + 1) now_ = real - kTrailMs - 1;
-  return now_;
+  const std::uint64_t real = RealMs();
+  return AdvanceClock(real > kTrailMs + 1 ? real - kTrailMs - 1 : 0);
+}
+
+std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) {
+  // Only ever forward, whichever thread gets there first: each reader sees the clock as
+  // it stands after its own step, never a value older than one it saw before.
+  std::uint64_t now = now_.load();
+  while (now < atLeastMs && !now_.compare_exchange_weak(now, atLeastMs)) {
+  }
+  return std::max(now, atLeastMs);
 }
 
 bool SdlBackend::InputWaiting() {
@@ -176,18 +150,19 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
       real = RealMs();
     }
   }
-  now_ = std::max(now_, deadlineMs);
+  AdvanceClock(deadlineMs);
 }
 
 void SdlBackend::Block(std::uint64_t ms) {
+  if (virtualClock_ && ms != kForever) {
+    virtualMs_ += ms;
+    return;
+  }
+  ms = std::min(ms, kSignalStepMs);
   if (offscreen_) {
     // No desktop: only our own threads can bring input, and they say so.
     std::unique_lock lock(wakeMutex_);
-    if (ms == kForever) {
-      wakeSignal_.wait(lock, [this] { return woken_; });
-    } else {
-      wakeSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return woken_; });
-    }
+    wakeSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return woken_; });
     woken_ = false;
     return;
   }
@@ -197,28 +172,15 @@ void SdlBackend::Block(std::uint64_t ms) {
     SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(ms, kHiddenStepMs)));
     return;
   }
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, INT_MAX)));
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
-  if (boxEnded_.exchange(false)) {
-    settlingAfterBox_ = true;
-    focusBackAfterBox_ = false;
-    settleEndsMs_ = RealMs() + kBoxSettleMs;
-  }
   TakePosted(out);
   const std::size_t translated = out.size();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Translate(event, out);
-  if (settlingAfterBox_ && (focusBackAfterBox_ || RealMs() >= settleEndsMs_)) settlingAfterBox_ = false;
   AddKeyRepeats(out, translated);
-}
-
-bool SdlBackend::HeldThroughBox(const SDL_KeyboardEvent& key) {
-  if (key.type == SDL_KEYDOWN) return settlingAfterBox_;
-  // A release once the window has the focus back settles it: what is pressed after is new.
-  if (focusBackAfterBox_) settlingAfterBox_ = false;
-  return false;  // the release goes on: the game may have seen the press before the box
 }
 
 void SdlBackend::AddKeyRepeats(std::vector<InputEvent>& out, std::size_t from) {
@@ -275,7 +237,6 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
       // The desktop's own repeats are not passed on: held keys repeat at the handheld's
       // pace on our clock instead (AddKeyRepeats).
       if (event.key.repeat != 0) break;
-      if (HeldThroughBox(event.key)) break;
       if (TakeFullscreenKey(event.key)) break;
       std::optional<std::uint32_t> key = DeviceKeyFor(event.key.keysym.sym);
       if (!key) break;
@@ -296,7 +257,6 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: {
-          if (settlingAfterBox_) focusBackAfterBox_ = true;
           InputEvent input;
           input.kind = Kind::FocusGained;
           out.push_back(input);
@@ -447,101 +407,6 @@ void SdlBackend::SetTextInput(bool on) {
   } else {
     SDL_StopTextInput();
   }
-}
-
-void SdlBackend::OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) {
-  EndBoxThread();
-  boxAnswer_ = 0;
-  boxState_ = std::make_shared<BoxState>();
-  std::string message = ToUtf8(text);
-  std::string title = ToUtf8(caption);
-  // The box runs on its own thread and blocks only that one.
-  BoxShower show = showBox_ ? showBox_ : ShowDesktopBox;
-  boxThread_ = std::thread([this, window = window_, state = boxState_, show, message, title, type] {
-    {
-      // A box let go before its thread got going is never shown: on a loaded machine the
-      // thread may start after the window, or SDL, is gone.
-      std::lock_guard lock(state->mutex);
-      if (state->abandoned) {
-        state->finished = true;
-        state->finishedSignal.notify_all();
-        return;
-      }
-      state->showing = true;
-    }
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    int declining = DecliningAnswer(type);
-    for (const MessageBoxButton& button : ButtonsOf(type)) {
-      Uint32 flags = 0;
-      if (button.id == AgreeingAnswer(type)) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-      if (button.id == declining) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-      buttons.push_back(SDL_MessageBoxButtonData{flags, button.id, button.label.data()});
-    }
-    SDL_MessageBoxData data{MessageBoxFlags(type), window, title.c_str(), message.c_str(),
-                            static_cast<int>(buttons.size()), buttons.data(), nullptr};
-    BoxOutcome outcome = show(data);
-    int answer = 0;  // none: the desktop closed the box
-    if (outcome.kind == BoxOutcome::Kind::NotShown) {
-      answer = AgreeingAnswer(type);
-      std::fprintf(stderr, "handheld: cannot show a message box (%s): \"%s\" \"%s\"; answering %s\n", SDL_GetError(),
-                   title.c_str(), message.c_str(), std::string(AnswerName(answer)).c_str());
-    } else if (outcome.kind == BoxOutcome::Kind::Button) {
-      answer = outcome.button > 0 ? outcome.button : declining;
-    }
-    BoxFinished(state, answer);
-  });
-}
-
-void SdlBackend::BoxFinished(const std::shared_ptr<BoxState>& state, int answer) {
-  std::lock_guard lock(state->mutex);
-  state->finished = true;
-  state->finishedSignal.notify_all();
-  if (state->abandoned) return;
-  boxEnded_.store(true);
-  if (answer == 0) {
-    // Closed without a button (the box window's close button, Alt+F4 on it): the desktop
-    // asked the game to close, and the box merely stood in the way. The close dismisses
-    // the box as any close does, then reaches the game's window.
-    InputEvent close;
-    close.kind = Kind::Close;
-    PostFromAnyThread(std::move(close));
-    return;
-  }
-  boxAnswer_ = answer;
-  Interrupt();
-}
-
-void SdlBackend::CloseMessageBox() {
-  if (!boxThread_.joinable()) return;
-  std::lock_guard lock(boxState_->mutex);
-  boxState_->abandoned = true;
-  boxAnswer_ = 0;
-}
-
-void SdlBackend::EndBoxThread() {
-  if (!boxThread_.joinable()) return;
-  bool finished = true;
-  {
-    std::unique_lock lock(boxState_->mutex);
-    // A box let go a moment ago may still be starting, and reads the window as it does:
-    // give it a moment to show or fail before the window can go. One not yet showing
-    // touches nothing of SDL's and ends by itself, so it is simply joined.
-    if (boxState_->abandoned && boxState_->showing) {
-      finished = boxState_->finishedSignal.wait_for(lock, std::chrono::milliseconds(200),
-                                                    [&] { return boxState_->finished; });
-    }
-  }
-  if (finished) {
-    boxThread_.join();
-  } else {
-    boxThread_.detach();  // up on the desktop until dismissed or the program ends
-  }
-}
-
-int SdlBackend::MessageBoxAnswer() {
-  int answer = boxAnswer_.exchange(0);
-  if (answer != 0 && boxThread_.joinable()) boxThread_.join();
-  return answer;
 }
 
 std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput(RenderFunction render, std::string& whyNot) {

@@ -1,18 +1,18 @@
 // The desktop backend over SDL2: a resizable window showing the game's window area at
 // the largest whole-number scale that fits (sharp pixels, black bars when the window is
 // larger), the left mouse button as the stylus, desktop keys as the handheld's keys
-// (sdl/key_map.cpp), focus and the close button, and message boxes. Alt+Enter and F11
+// (sdl/key_map.cpp), focus and the close button. Message boxes are drawn in the window
+// by the device, like everything else the game shows. Alt+Enter and F11
 // switch between the window and the desktop's full screen (the same whole-number scale,
 // centred on black); the game never sees them as keys. Game controllers are the pad and
 // buttons too (sdl/pad_input.h).
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
-// few (see kTrailMs).
+// few (see kTrailMs). Any thread may read it (a game's sound threads do), and it never
+// goes back for any of them.
 //
-// Everything but Interrupt runs on the game's thread. A message box runs on a thread of
-// its own so that the game's thread keeps dispatching timers and paints while it is up,
-// as the handheld's modal box did.
+// Everything but NowMs and Interrupt runs on the game's thread.
 #pragma once
 
 #include <SDL.h>
@@ -20,11 +20,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/backend.h"
@@ -53,23 +51,17 @@ class SdlBackend : public Backend {
   void PresentRows(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int firstRow,
                    int endRow) override;
   void SetTextInput(bool on) override;
-  void OpenMessageBox(std::u16string_view text, std::u16string_view caption, unsigned type) override;
-  int MessageBoxAnswer() override;
-  void CloseMessageBox() override;
   void Raise() override;
   std::unique_ptr<AudioOutput> OpenAudioOutput(RenderFunction render, std::string& whyNot) override;
 
-  // How a box on the desktop ended: a button (its id), the desktop closing the box's
-  // window (its close button, Alt+F4 on it), or no box at all (the desktop has none).
-  struct BoxOutcome {
-    enum class Kind { Button, Closed, NotShown };
-    Kind kind = Kind::NotShown;
-    int button = 0;
-  };
-  // What puts a box up on the desktop and waits for it: SDL's message box, or a stand-in
-  // that tests give.
-  using BoxShower = std::function<BoxOutcome(const SDL_MessageBoxData& data)>;
-  void ShowBoxesWith(BoxShower shower) { showBox_ = std::move(shower); }
+  // For tests on the offscreen driver: the desktop's clock becomes virtual, standing still
+  // but for the backend's waits, each of which moves it on at once by the time it would
+  // have waited (a wait with no end still waits for a wake). What hangs on the desktop's
+  // time, key repeat above all, is then tested without sleeping. The clock goes on from
+  // where it stands, so nothing sees it go back.
+  void UseVirtualDesktopClock();
+  // The desktop's clock: milliseconds since the backend started.
+  std::uint64_t DesktopMs() const { return RealMs(); }
 
   // The desktop window (for tests that look at it).
   SDL_Window* Window() const { return window_; }
@@ -80,6 +72,9 @@ class SdlBackend : public Backend {
 
  private:
   std::uint64_t RealMs() const;
+  // Moves the device clock to `atLeastMs` unless it stands there or later; the clock as it
+  // then stands.
+  std::uint64_t AdvanceClock(std::uint64_t atLeastMs);
   bool InputWaiting();
   // Sleeps up to `ms`, or until input comes as far as the desktop can tell us.
   void Block(std::uint64_t ms);
@@ -88,8 +83,6 @@ class SdlBackend : public Backend {
   // Alt+Enter and F11: switches full screen on a press, and swallows the press and its
   // release so that neither reaches the game. True when the event was one of these.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
-  // True for a press taken as held through a box (see boxEnded_), which is not passed on.
-  bool HeldThroughBox(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool on);
   // Sizes the window for the game's area at the scale it had before full screen.
   void FitWindowToArea();
@@ -101,7 +94,9 @@ class SdlBackend : public Backend {
   std::uint64_t KeyRepeatDueMs() const;
 
   std::chrono::steady_clock::time_point start_;
-  std::uint64_t now_ = 0;  // the device clock: the desktop's, trailing by a few milliseconds
+  bool virtualClock_ = false;  // set before the device runs (UseVirtualDesktopClock)
+  std::atomic<std::uint64_t> virtualMs_{0};
+  std::atomic<std::uint64_t> now_{0};  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -125,35 +120,6 @@ class SdlBackend : public Backend {
   bool stylusDown_ = false;
   int stylusX_ = 0;
   int stylusY_ = 0;
-
-  // The desktop's box cannot be taken down from outside: one the program closes is let
-  // go, and its thread no longer reaches this object.
-  struct BoxState {
-    std::mutex mutex;
-    std::condition_variable finishedSignal;
-    bool abandoned = false;
-    bool showing = false;  // past the point of no return: the box is being put up
-    bool finished = false;
-  };
-  // Joins the box's thread, or lets it run on alone when its box was let go and is still up.
-  void EndBoxThread();
-  // The box's thread, on its end: the answer, or a close of the game when the desktop
-  // closed the box (`answer` 0).
-  void BoxFinished(const std::shared_ptr<BoxState>& state, int answer);
-  BoxShower showBox_;
-  std::thread boxThread_;
-  std::shared_ptr<BoxState> boxState_;
-  std::atomic<int> boxAnswer_{0};
-  // A key held while a box is answered with it (Escape, Enter) is still held when the box
-  // goes: the desktop hands it back to our window as a fresh press once the window has the
-  // focus again, and the game would take it as a new press (Start held on Korvane's pause
-  // question would ask it again at once). Until the window has the focus back (or half a
-  // second has passed) key presses are taken as held through the box: not passed on, and
-  // not repeated; their releases are.
-  std::atomic<bool> boxEnded_{false};
-  bool settlingAfterBox_ = false;
-  bool focusBackAfterBox_ = false;
-  std::uint64_t settleEndsMs_ = 0;
 };
 
 }  // namespace handheld

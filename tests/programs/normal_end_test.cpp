@@ -23,6 +23,10 @@ TEST(NormalEnd, EveryGameExitsWithStatusZero) {
     std::optional<int> closeAt;  // when the window's close is logged, for a close
   };
   const Case cases[] = {
+      // Fire past the logo and onto the title's menu, then its EXIT tapped.
+      {KORVANE_PROGRAM, "the title menu's EXIT",
+       "5000 keydown button-b\n5100 keyup button-b\n12500 keydown button-b\n12600 keyup button-b\n13500 tap 120 275\n",
+       std::nullopt},
       {KORVANE_PROGRAM, "window close", "3000 close\n", 3000},
       {KORVANE_PROGRAM, "Alt+F4", "3000 key alt+f4\n", std::nullopt},
       // The title's menu shown, Exit lit, Exit chosen.

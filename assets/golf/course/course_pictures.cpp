@@ -46,12 +46,14 @@ Rgba Lerp(Rgb a, Rgb b, double t) { return Opaque(toolkit::Mix(a, b, std::clamp(
 
 Rgb GroundColor(Ground ground) {
   switch (ground) {
-    case Ground::kGreen: return {108, 204, 88};
-    case Ground::kFairway: return {78, 160, 58};
+    // Fairway, rough and the out-of-bounds rough step down clearly in tone, so that from
+    // the tee the hole's shape reads at a glance; the green is the lightest of all.
+    case Ground::kGreen: return {118, 214, 92};
+    case Ground::kFairway: return {96, 182, 62};
     case Ground::kSand: return {226, 206, 150};
-    case Ground::kLightRough: return {58, 124, 44};
+    case Ground::kLightRough: return {50, 110, 38};
     case Ground::kWater: return {52, 110, 178};
-    case Ground::kOutOfBounds: return {44, 92, 36};
+    case Ground::kOutOfBounds: return {38, 82, 32};
   }
   return {0, 0, 0};
 }
@@ -100,7 +102,7 @@ toolkit::RgbaImage DrawTerrainTexture(Ground ground) {
         case Ground::kGreen: amount = 0.04 * n + ((x / 8 + y / 8) % 2 ? 0.03 : -0.02); break;  // cross-mown
         case Ground::kFairway: amount = 0.035 * n + (y < kSize / 2 ? 0.04 : -0.03); break;  // mowing bands
         case Ground::kSand: amount = 0.07 * n + ((Hash(x, y, 5) % 9 == 0) ? -0.08 : 0); break;
-        case Ground::kLightRough: amount = 0.08 * n; break;
+        case Ground::kLightRough: amount = 0.1 * n; break;
         case Ground::kWater: amount = 0.12 * std::sin(kTwoPi * (x + 2 * y) / kSize + 3 * n) * (n > 0 ? 1 : 0.4); break;
         case Ground::kOutOfBounds: amount = 0.16 * n + ((Hash(x, y, 6) % 7 == 0) ? -0.1 : 0); break;
       }

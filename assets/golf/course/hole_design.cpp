@@ -59,6 +59,13 @@ double HoleDesign::SpineDistance(double x, double z) const {
   return best;
 }
 
+double HoleDesign::Beyond(double x, double z) const {
+  const double beyond = SpineDistance(x, z) - corridor;
+  if (direct <= 0) return beyond;
+  double t = 0;
+  return std::min(beyond, SegmentDistance(x, z, tee.x, tee.z, pin.x, pin.z, t) - direct);
+}
+
 LinePoint HoleDesign::FairwayAt(double z) const {
   std::vector<LinePoint> line{{tee.x, tee.z, 0}};
   for (const LinePoint& p : fairway) line.push_back(p);
@@ -75,7 +82,7 @@ LinePoint HoleDesign::FairwayAt(double z) const {
 }
 
 Ground HoleDesign::GroundAt(double x, double z) const {
-  if (SpineDistance(x, z) > corridor) return Ground::kOutOfBounds;
+  if (Beyond(x, z) > 0) return Ground::kOutOfBounds;
   for (const Ellipse& e : greens) {
     if (e.Reach(x, z) <= 1) return Ground::kGreen;
   }
@@ -117,7 +124,7 @@ double HoleDesign::HeightAt(double x, double z) const {
   }
   // A gentle roll everywhere, so that the ground catches the light.
   y += 1.6 * std::sin(x / 53.0 + z / 71.0) * std::sin(z / 97.0 - x / 41.0);
-  const double beyond = SpineDistance(x, z) - corridor;
+  const double beyond = Beyond(x, z);
   if (beyond > -30) y += banks * Smooth((beyond + 30) / 100);
   for (const Ellipse& e : bunkers) {
     const double r = e.Reach(x, z);
@@ -196,6 +203,8 @@ HoleDesign ParseHoleDesign(std::string_view text, const std::string& origin) {
       }
     } else if (word == "corridor") {
       d.corridor = Numbers(in, where, 1)[0];
+    } else if (word == "direct") {
+      d.direct = Numbers(in, where, 1)[0];
     } else if (word == "banks") {
       d.banks = Numbers(in, where, 1)[0];
     } else if (word == "tilt") {

@@ -14,6 +14,10 @@
 //   corridor W                 half width of the playable ground round the line from the
 //                              tee through the fairway to the pin; beyond it lies the
 //                              out-of-bounds rough
+//   direct W                   half width of playable ground round the straight line from
+//                              the tee to the pin as well, so that a shot at the flag across
+//                              a dogleg's corner flies over rough and trees, not out of
+//                              bounds (0, the default: none)
 //   green X Z RX RZ [TX TZ [H]] an ellipse of green, tilted to rise TX, TZ units across it,
 //                              and set H units above the ground round it (a banked plateau)
 //   bunker X Z RX RZ           an ellipse of sand
@@ -72,6 +76,7 @@ struct HoleDesign {
   Point2 tee, pin;
   std::vector<LinePoint> fairway;
   double corridor = 150;
+  double direct = 0;
   std::vector<Ellipse> greens, bunkers, waters;
   std::vector<Hill> hills;
   double tiltX = 0, tiltZ = 0;
@@ -87,6 +92,9 @@ struct HoleDesign {
   bool WaterLevelAt(double x, double z, double& level) const;
   // The distance from the point to the line tee - fairway - pin (the corridor's spine).
   double SpineDistance(double x, double z) const;
+  // How far beyond the playable ground (the corridor, and the direct line's band) a point
+  // lies; < 0 inside it.
+  double Beyond(double x, double z) const;
   // The fairway's centre x and half width at a height z along the hole (0 width off it).
   LinePoint FairwayAt(double z) const;
   // Ground bounds of the mesh: the corridor and a border of out-of-bounds rough.

@@ -123,6 +123,46 @@ double GreenLight(const HoleDesign& d, double x, double z) {
   return lift;
 }
 
+// Grid vertices next to a border between two grounds move onto it, along their row and
+// then along their column, so that fairway, rough, sand and green meet along triangle edges
+// in smooth lines rather than in a staircase of whole triangles. A vertex moves at most once
+// and by less than 0.4 of the grid step either side of it, which keeps every triangle wound
+// as it was. The result marks the vertices that lie on a border.
+std::vector<bool> SnapToBorders(const HoleDesign& d, const Grid& grid, std::vector<Point2>& at) {
+  const std::size_t columns = grid.xs.size(), rows = grid.zs.size();
+  std::vector<bool> moved(at.size(), false);
+  auto gap = [&](std::size_t a, std::size_t b) { return std::hypot(at[b].x - at[a].x, at[b].z - at[a].z); };
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool alongRows = pass == 0;
+    const std::size_t lines = alongRows ? rows : columns, length = alongRows ? columns : rows;
+    auto vertex = [&](std::size_t line, std::size_t i) { return alongRows ? line * columns + i : i * columns + line; };
+    for (std::size_t line = 0; line < lines; ++line) {
+      for (std::size_t i = 0; i + 1 < length; ++i) {
+        const std::size_t a = vertex(line, i), b = vertex(line, i + 1);
+        const Ground ground = d.GroundAt(at[a].x, at[a].z);
+        if (ground == d.GroundAt(at[b].x, at[b].z)) continue;
+        Point2 inside = at[a], outside = at[b];
+        for (int step = 0; step < 12; ++step) {
+          const Point2 middle{(inside.x + outside.x) / 2, (inside.z + outside.z) / 2};
+          (d.GroundAt(middle.x, middle.z) == ground ? inside : outside) = middle;
+        }
+        const Point2 border{(inside.x + outside.x) / 2, (inside.z + outside.z) / 2};
+        const bool nearA = std::hypot(border.x - at[a].x, border.z - at[a].z) < gap(a, b) / 2;
+        const std::size_t v = nearA ? a : b;
+        const std::size_t j = nearA ? i : i + 1;
+        if (moved[v]) continue;
+        double room = gap(a, b);
+        if (j > 0) room = std::min(room, gap(vertex(line, j - 1), v));
+        if (j + 1 < length) room = std::min(room, gap(v, vertex(line, j + 1)));
+        if (std::hypot(border.x - at[v].x, border.z - at[v].z) >= 0.4 * room) continue;
+        at[v] = border;
+        moved[v] = true;
+      }
+    }
+  }
+  return moved;
+}
+
 bool Playable(Ground g) { return g != Ground::kGreen && g != Ground::kFairway && g != Ground::kSand && g != Ground::kWater; }
 
 }  // namespace
@@ -132,12 +172,16 @@ double HoleLength(const HoleDesign& d) { return std::hypot(d.pin.x - d.tee.x, d.
 HoleMesh BuildHoleMesh(const HoleDesign& d) {
   HoleMesh mesh;
   const Grid grid = FitGrid(d);
-  std::vector<double> light;
+  std::vector<Point2> at;
   for (int z : grid.zs) {
-    for (int x : grid.xs) {
-      mesh.vertices.push_back({x, static_cast<int>(std::lround(d.HeightAt(x, z))), z, 0});
-      light.push_back(VertexLight(d, x, z));
-    }
+    for (int x : grid.xs) at.push_back({static_cast<double>(x), static_cast<double>(z)});
+  }
+  const std::vector<bool> onBorder = SnapToBorders(d, grid, at);
+  std::vector<double> light;
+  for (const Point2& p : at) {
+    const int x = static_cast<int>(std::lround(p.x)), z = static_cast<int>(std::lround(p.z));
+    mesh.vertices.push_back({x, static_cast<int>(std::lround(d.HeightAt(x, z))), z, 0});
+    light.push_back(VertexLight(d, x, z));
   }
   auto centreGround = [&](int a, int b, int c) {
     const MeshVertex &p = mesh.vertices[a], &q = mesh.vertices[b], &r = mesh.vertices[c];
@@ -147,7 +191,9 @@ HoleMesh BuildHoleMesh(const HoleDesign& d) {
   auto agreement = [&](int a, int b, int c) {
     const Ground g = centreGround(a, b, c);
     int score = 0;
-    for (int v : {a, b, c}) score += d.GroundAt(mesh.vertices[v].x, mesh.vertices[v].z) == g;
+    for (int v : {a, b, c}) {
+      score += onBorder[static_cast<std::size_t>(v)] || d.GroundAt(mesh.vertices[v].x, mesh.vertices[v].z) == g;
+    }
     return score;
   };
   for (std::size_t row = 0; row + 1 < grid.zs.size(); ++row) {
@@ -215,11 +261,12 @@ HoleMesh BuildHoleMesh(const HoleDesign& d) {
   if (!d.aims.empty()) {
     for (const Point2& p : d.aims) mesh.aims.push_back(object(p.x, p.z, 0));
   } else {
-    // The computer player lays up on the fairway every 220 yards while the pin is further
-    // than 200 yards away.
-    for (double z = d.tee.z + 770; z < d.pin.z; z += 770) {
+    // The computer player lays up on the fairway 220 yards on while the pin lies beyond its
+    // longest club's carry (240 yards), so that it never swings past full power to reach.
+    Point2 from = d.tee;
+    for (double z = d.tee.z + 770; z < d.pin.z && std::hypot(d.pin.x - from.x, d.pin.z - from.z) > 840; z += 770) {
       const LinePoint line = d.FairwayAt(z);
-      if (std::hypot(d.pin.x - line.x, d.pin.z - z) < 700) break;
+      from = {line.x, z};
       if (d.GroundAt(line.x, z) == Ground::kFairway) mesh.aims.push_back(object(line.x, z, 0));
     }
   }

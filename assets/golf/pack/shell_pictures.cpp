@@ -231,7 +231,9 @@ std::vector<PackPicture> ShellPictures() {
   out.push_back({"large_msg_frame.txr", kLargeBoxX, kLargeBoxY, BoxFrame(kLargeBoxW, kLargeBoxH)});
   out.push_back({"about.txr", kLargeBoxX + 8, kLargeBoxY + 8, AboutArt()});
   out.push_back({"num_w.txr", 0, 0, DigitStrip(10, 10, 11, kWhite, true)});
-  out.push_back({"num_y.txr", 0, 0, DigitStrip(10, 10, 11, Rgb{250, 214, 64}, true)});
+  // The yellow digits are a pixel narrower, so that on the status strip the yards to the pin
+  // stand clear of the hole's length beside them.
+  out.push_back({"num_y.txr", 0, 0, DigitStrip(9, 10, 11, Rgb{250, 214, 64}, true)});
   out.push_back({"num_small.txr", 0, 0, SmallDigitStrip()});
   out.push_back({"lettnum.txr", 0, 0, Dash(10, 10)});
   return out;

@@ -24,10 +24,12 @@ constexpr int kMapX = 193, kMapY = 31, kMapW = 43, kMapH = 82;
 constexpr int kPopupX = 114, kPopupY = 5, kPopupW = 77, kPopupH = 126;
 constexpr int kItemX = 119, kItemW = 70;
 // The view menu, drawn 47 lower while the map is shown: presets 12 high from y 4, 13 apart;
-// the two layouts from y 58. The lit bar is drawn at x 143; its picture reaches 6 further
-// left, so that "Landscape" has the room of the other labels.
+// the two layouts from y 58. The lit bar is drawn at x 143; its picture reaches 10 further
+// left, so that it fills the menu between its rims (2 wide) and every label, "Landscape"
+// too, is centred in the menu.
 constexpr int kViewMenuX = 131, kViewMenuW = 60, kViewMenuH = 88;
-constexpr int kViewItemX = 137, kViewItemW = 52, kViewItemH = 12;
+constexpr int kRimWidth = 2;
+constexpr int kViewItemX = kViewMenuX + kRimWidth, kViewItemW = kViewMenuW - 2 * kRimWidth, kViewItemH = 12;
 constexpr int kViewBarDrawnX = 143;
 
 void Button(Canvas& c, int y, const std::string& label) {

@@ -115,6 +115,10 @@ inline constexpr std::array<PictureSpec, 48> kPictures{{
 struct SoundSpec {
   int id;
   std::string_view file;
+  // Played back to back, so written as it is: it starts and ends at a zero of its own
+  // waveform and its end leads into its start. Every other sound is an effect, eased in
+  // and out over its first and last milliseconds, which would dip at each join of a loop.
+  bool loops = false;
 };
 
 inline constexpr std::array<SoundSpec, 13> kSounds{{
@@ -130,7 +134,7 @@ inline constexpr std::array<SoundSpec, 13> kSounds{{
     {155, "intro.wav"},          // the maker's picture
     {230, "select.wav"},         // a menu row or mission picture selected
     {231, "choose.wav"},         // a choice made
-    {233, "fast_forward.wav"},   // fast forward held; played back to back, so it loops
+    {233, "fast_forward.wav", true},  // fast forward held
 }};
 
 // The glyph strips as the game's fonts read them.

@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
   return toolkit::RunGenerator(argc, argv, [](const std::filesystem::path& out) {
     for (const conduo_art::SoundSpec& spec : conduo_art::kSounds) {
-      const auto wave = toolkit::audio::EffectWaveFile(conduo_art::SoundFor(spec.id), toolkit::audio::SampleBits::Sixteen);
+      constexpr auto kBits = toolkit::audio::SampleBits::Sixteen;
+      const auto wave = spec.loops ? toolkit::audio::WaveFile(conduo_art::SoundFor(spec.id), kBits)
+                                   : toolkit::audio::EffectWaveFile(conduo_art::SoundFor(spec.id), kBits);
       toolkit::WriteFileIfChanged(out / std::string(spec.file), wave);
     }
   });

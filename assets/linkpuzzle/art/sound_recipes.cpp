@@ -48,18 +48,34 @@ Signal Rendered(const Sound& sound, double peak = 0.9) {
   return s;
 }
 
-// Fast forward: a warbling rush that is played back to back while the button is held, so
-// its length holds whole cycles of every part (0.2 s: tone 300 Hz, warble 10 Hz, pulse
-// 25 Hz) and it starts and ends on the same sample.
+// Fast forward: a warbling rush (a 300 Hz tone swinging 60 Hz either way about nine times a
+// second, pulsing about 23 times a second) that is played again the moment it ends for as long
+// as the button is held. So it is one turn of a loop: its 0.22 s hold whole cycles of every
+// part, and its end runs on into its start with no fade between. The loop is cut where the
+// pulse is at its quietest and the tone crosses zero, half a sample before its first sample
+// and after its last, so that the sound still starts from silence and ends in it unfaded.
+//
+// Its length is a whole number of the game's 10 ms ticks, so that the tick after one turn
+// ends starts the next at once. In real time a sound starts with the device's next buffer:
+// 0.22 s (9704 frames at 44100 Hz, with the closing frame the mixer adds) ends just short of
+// the 19th of the 512-frame buffers the desktop asks for, so the next turn follows within a
+// millisecond there too (0.2 s left 9 ms of silence between turns).
 Signal FastForward() {
-  constexpr double kSeconds = 0.2;
-  const auto count = static_cast<std::size_t>(kSeconds * kSoundRate);
+  constexpr double kSeconds = 0.22;
+  constexpr double kToneCycles = 66;    // 300 Hz
+  constexpr double kWarbleCycles = 2;   // 9.1 Hz
+  constexpr double kPulseCycles = 5;    // 22.7 Hz
+  constexpr double kSwingHz = 60;
+  constexpr double kTwoPi = 2 * std::numbers::pi;
+  const auto count = static_cast<std::size_t>(std::lround(kSeconds * kSoundRate));
   Signal s{kSoundRate, std::vector<float>(count)};
+  const double warbleHz = kWarbleCycles / kSeconds;
   for (std::size_t i = 0; i < count; ++i) {
-    const double t = double(i) / kSoundRate;
-    const double warble = -60.0 / (2 * std::numbers::pi * 10) * std::cos(2 * std::numbers::pi * 10 * t);
-    const double phase = 2 * std::numbers::pi * (300 * t + warble + 60.0 / (2 * std::numbers::pi * 10));
-    const double pulse = 0.65 + 0.35 * std::cos(2 * std::numbers::pi * 25 * t);
+    const double t = (double(i) + 0.5) / kSoundRate;
+    // The swing (kSwingHz sin 2 pi warbleHz t) integrated: the cycles it adds, none at t = 0.
+    const double swing = kSwingHz / (kTwoPi * warbleHz) * (1 - std::cos(kTwoPi * warbleHz * t));
+    const double phase = kTwoPi * (kToneCycles / kSeconds * t + swing);
+    const double pulse = 0.65 - 0.35 * std::cos(kTwoPi * kPulseCycles / kSeconds * t);
     const double tone = std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase);
     s.samples[i] = static_cast<float>(0.45 * pulse * tone);
   }

@@ -38,7 +38,6 @@ Audio::Audio(Device& device)
     const std::string& soundFile = device_.options().soundFile;
     if (!soundFile.empty()) {
       recorder_ = std::make_unique<WaveRecorder>(soundFile, kCaptureFormat);
-      if (!recorder_->ok()) std::fprintf(stderr, "handheld: cannot write the sound file %s\n", soundFile.c_str());
       capture_ = std::make_unique<MixCapture>(
           kCaptureFormat, [this](const std::int16_t* samples, std::size_t frames) { recorder_->Write(samples, frames); });
       capture_->AdvanceTo(VirtualNow());
@@ -62,6 +61,7 @@ void Audio::Shutdown() {
     // The recording ends with the run, its last sound eased out.
     CaptureUpTo(VirtualNow() + CutTail::kRampMicroseconds / 1000 + 1);
     capture_.reset();
+    if (recorder_ != nullptr && !recorder_->Finish()) recordingFailed_ = true;
     recorder_.reset();
   }
   if (virtualTime_) device_.RemoveTimeListener(timeListener_);

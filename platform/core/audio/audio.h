@@ -48,6 +48,9 @@ class Audio {
   // refuses all later sounds (waveOutOpen: MMSYSERR_NODRIVER, PlaySoundW: FALSE). The device
   // calls it before it joins the program's threads, which may still be calling in.
   void Shutdown();
+  // Whether the recording of a run's sound (Options::soundFile) failed: it could not be
+  // made or written. Known for sure once Shutdown has finished it.
+  bool RecordingFailed() const { return recordingFailed_; }
 
   // The waveOut* calls, with their meaning as documented in handheld/mmsystem.h.
   MMRESULT Open(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback, DWORD_PTR instance,
@@ -129,6 +132,7 @@ class Audio {
   // Virtual time, with Options::soundFile: the recording and where it goes.
   std::unique_ptr<WaveRecorder> recorder_;
   std::unique_ptr<MixCapture> capture_;
+  bool recordingFailed_ = false;
 
   // Virtual time: one thread at a time delivers callbacks; re-entered by a callback that
   // resets or closes its own output.

@@ -1,5 +1,7 @@
 #include "core/audio/wave_recorder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -26,19 +28,42 @@ void PutText(std::vector<std::uint8_t>& out, const char* text) {
 
 }  // namespace
 
-WaveRecorder::WaveRecorder(const std::string& path, OutputFormat format) : format_(format) {
+WaveRecorder::WaveRecorder(const std::string& path, OutputFormat format) : path_(path), format_(format) {
   file_ = std::fopen(path.c_str(), "wb");
-  if (file_ != nullptr) WriteHeader();
+  if (file_ == nullptr) {
+    Fail("make", errno);
+  } else if (!WriteHeader()) {
+    Fail("write", errno);
+  }
 }
 
-WaveRecorder::~WaveRecorder() {
-  if (file_ == nullptr) return;
-  std::fseek(file_, 0, SEEK_SET);
-  WriteHeader();
-  std::fclose(file_);
+WaveRecorder::~WaveRecorder() { Finish(); }
+
+bool WaveRecorder::Finish() {
+  if (file_ != nullptr) {
+    errno = 0;
+    if (std::fseek(file_, 0, SEEK_SET) != 0 || !WriteHeader()) {
+      Fail("write", errno);
+    } else {
+      errno = 0;
+      const int closed = std::fclose(file_);
+      file_ = nullptr;
+      if (closed != 0) Fail("write", errno);
+    }
+  }
+  return !failed_;
 }
 
-void WaveRecorder::WriteHeader() {
+void WaveRecorder::Fail(const char* doing, int error) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (failed_) return;
+  failed_ = true;
+  std::fprintf(stderr, "handheld: cannot %s the sound file %s (%s); the run goes on without it and ends as failed\n",
+               doing, path_.c_str(), std::strerror(error != 0 ? error : EIO));
+}
+
+bool WaveRecorder::WriteHeader() {
   const auto channels = static_cast<std::uint32_t>(format_.channels);
   const auto data = static_cast<std::uint32_t>(dataBytes_);
   std::vector<std::uint8_t> header;
@@ -55,7 +80,7 @@ void WaveRecorder::WriteHeader() {
   Put16(header, 16);
   PutText(header, "data");
   Put32(header, data);
-  std::fwrite(header.data(), 1, header.size(), file_);
+  return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
 }
 
 void WaveRecorder::Write(const std::int16_t* samples, std::size_t frames) {
@@ -65,7 +90,10 @@ void WaveRecorder::Write(const std::int16_t* samples, std::size_t frames) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(2 * count);
   for (std::size_t i = 0; i < count; ++i) Put16(bytes, static_cast<std::uint16_t>(samples[i]));
-  dataBytes_ += std::fwrite(bytes.data(), 1, bytes.size(), file_);
+  errno = 0;
+  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file_);
+  dataBytes_ += written;
+  if (written != bytes.size()) Fail("write", errno);
 }
 
 }  // namespace handheld

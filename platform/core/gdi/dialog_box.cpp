@@ -1,11 +1,17 @@
 #include "core/gdi/dialog_box.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/device.h"
 #include "core/gdi/graphics.h"
+#include "core/screen_geometry.h"
 #include "core/system/resource_store.h"
+#include "core/windows/message_box.h"
 #include "core/windows/window_manager.h"
 #include "handheld/gdi.h"
 #include "handheld/resources.h"
+#include "text/utf_codec.h"
 
 namespace handheld::gdi {
 
@@ -13,6 +19,21 @@ namespace {
 
 constexpr char16_t kDialogClass[] = u"HandheldDialog";
 constexpr WORD kButtonClicked = 0;  // WM_COMMAND's notification code for a button
+// A message box keeps this far from the picture's edges, and is no wider than the
+// handheld's screen was, however wide the picture is.
+constexpr int kBoxMargin = 8;
+constexpr int kWidestBox = 240;
+
+bool IsButton(const DialogControl& c) {
+  return c.kind == DialogControl::Kind::Button || c.kind == DialogControl::Kind::DefaultButton;
+}
+
+// What the desktop shows: the game's window on the screen, or the whole screen before
+// there is one.
+RECT ShownArea() {
+  WindowManager& windows = Device::Get().windows();
+  return windows.ScreenRect(windows.MainWindow()).value_or(RECT{0, 0, kScreenWidth, kScreenHeight});
+}
 
 // The icon of an icon resource (an icon group first, as LoadIconW takes it), near the
 // size of its box.
@@ -48,6 +69,10 @@ DialogBox::DialogBox(HINSTANCE instance, DialogTemplate dialog, HWND owner, DLGP
   }
 }
 
+DialogBox::DialogBox(MessageBoxLook look, HWND owner, MessageBoxRole role)
+    : instance_(nullptr), dialog_(std::move(look.dialog)), layout_(std::move(look.layout)),
+      icons_(dialog_.controls.size()), owner_(owner), procedure_(nullptr), messageBox_(std::move(role)) {}
+
 DialogBox* DialogBox::Of(HWND window) {
   for (DialogBox* box : Device::Get().graphics().runningDialogs()) {
     if (box->window_ == window) return box;
@@ -57,6 +82,36 @@ DialogBox* DialogBox::Of(HWND window) {
 
 int DialogBox::Run(HINSTANCE instance, DialogTemplate dialog, HWND owner, DLGPROC procedure, LPARAM initParam) {
   DialogBox box(instance, std::move(dialog), owner, procedure);
+  return RunRegistered(box, initParam);
+}
+
+int DialogBox::RunMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type,
+                             std::function<int()> outsideAnswer) {
+  std::vector<MessageBoxButtonText> buttons;
+  for (const MessageBoxButton& button : ButtonsOf(type)) buttons.push_back({button.id, ToUtf16(button.label)});
+  // MB_DEFBUTTON2 and on name the default button; the first is the default otherwise.
+  std::size_t chosen = (type >> 8) & 0xFu;
+  if (chosen >= buttons.size()) chosen = 0;
+
+  // Laid out for the picture as shown: a turned screen shows its height across.
+  bool turned = Device::Get().graphics().presenter().turned();
+  RECT area = ShownArea();
+  int across = static_cast<int>(turned ? area.bottom - area.top : area.right - area.left);
+  int down = static_cast<int>(turned ? area.right - area.left : area.bottom - area.top);
+  MessageBoxLook look = LayOutMessageBox(text, caption, buttons, std::min(across, kWidestBox) - 2 * kBoxMargin,
+                                         std::max(down - 2 * kBoxMargin, 1));
+  std::size_t lines = look.dialog.controls.size() - buttons.size();
+  look.dialog.controls[lines + chosen].kind = DialogControl::Kind::DefaultButton;
+
+  DialogBox box(std::move(look), owner != nullptr ? owner : Device::Get().windows().MainWindow(),
+                MessageBoxRole{type, std::move(outsideAnswer)});
+  box.turned_ = turned;
+  int answer = RunRegistered(box, 0);
+  // A box whose window could not be made takes the answer that declines, as a close would.
+  return answer > 0 ? answer : DecliningAnswer(type);
+}
+
+int DialogBox::RunRegistered(DialogBox& box, LPARAM initParam) {
   auto& running = Device::Get().graphics().runningDialogs();
   running.push_back(&box);
   int result = box.RunModal(initParam);
@@ -64,20 +119,42 @@ int DialogBox::Run(HINSTANCE instance, DialogTemplate dialog, HWND owner, DLGPRO
   return result;
 }
 
+RECT DialogBox::PlaceOnScreen() {
+  if (!messageBox_) {
+    // The template places the box on its owner's window, in dialog units.
+    int x = DialogUnitsToPixelsX(dialog_.x);
+    int y = DialogUnitsToPixelsY(dialog_.y);
+    if (auto ownerRect = Device::Get().windows().ScreenRect(owner_)) {
+      x += ownerRect->left;
+      y += ownerRect->top;
+    }
+    return RECT{x, y, x + layout_.width, y + layout_.height};
+  }
+  // In the middle of the picture as shown. On a turned screen the shown pixel (X, Y) is
+  // the area's pixel (Y, height - 1 - X): the box's window lies across, its width down.
+  RECT area = ShownArea();
+  int areaWidth = static_cast<int>(area.right - area.left);
+  int areaHeight = static_cast<int>(area.bottom - area.top);
+  if (!turned_) {
+    int x = static_cast<int>(area.left) + (areaWidth - layout_.width) / 2;
+    int y = static_cast<int>(area.top) + (areaHeight - layout_.height) / 2;
+    return RECT{x, y, x + layout_.width, y + layout_.height};
+  }
+  int shownX = (areaHeight - layout_.width) / 2;
+  int shownY = (areaWidth - layout_.height) / 2;
+  int x = static_cast<int>(area.left) + shownY;
+  int y = static_cast<int>(area.top) + areaHeight - shownX - layout_.width;
+  return RECT{x, y, x + layout_.height, y + layout_.width};
+}
+
 int DialogBox::RunModal(LPARAM initParam) {
   Graphics& graphics = Device::Get().graphics();
   WindowManager& windows = Device::Get().windows();
   EnsureDialogClass(&DialogBox::WindowProc);
 
-  // The template places the box on its owner's window, in dialog units.
-  int x = DialogUnitsToPixelsX(dialog_.x);
-  int y = DialogUnitsToPixelsY(dialog_.y);
-  if (auto ownerRect = windows.ScreenRect(owner_)) {
-    x += ownerRect->left;
-    y += ownerRect->top;
-  }
-  window_ = CreateWindowExW(0, kDialogClass, dialog_.caption.c_str(), WS_POPUP | WS_CAPTION, x, y, layout_.width,
-                            layout_.height, owner_, nullptr, instance_, nullptr);
+  RECT place = PlaceOnScreen();
+  window_ = CreateWindowExW(0, kDialogClass, dialog_.caption.c_str(), WS_POPUP | WS_CAPTION, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, owner_, nullptr, instance_, nullptr);
   if (window_ == nullptr) return -1;
   graphics.MarkOverlay(window_, [this] { Repaint(); });
 
@@ -87,7 +164,13 @@ int DialogBox::RunModal(LPARAM initParam) {
     Repaint();
     int handler = windows.PushInputHandler([this](const InputEvent& input) { return Input(input); });
     windows.RunModalLoop(
-        owner_, [this] { return ended_ || !::IsWindow(window_); },
+        owner_,
+        [this] {
+          if (!ended_ && messageBox_ && messageBox_->outsideAnswer) {
+            if (int answer = messageBox_->outsideAnswer(); answer != 0) End(answer);
+          }
+          return ended_ || !::IsWindow(window_);
+        },
         [this] {
           // Closed as its close button would, and ended even if its procedure does not.
           if (!ended_ && ::IsWindow(window_)) SendMessageW(window_, WM_CLOSE, 0, 0);
@@ -128,12 +211,13 @@ LRESULT DialogBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window_, &paint);
-      if (dc != nullptr) Paint(dc);
+      if (dc != nullptr && !turned_) Paint(dc);
       EndPaint(window_, &paint);
+      if (turned_) RepaintTurned();
       return 0;
     }
     case WM_CLOSE:
-      Command(IDCANCEL);
+      Command(messageBox_ ? DecliningAnswer(messageBox_->type) : IDCANCEL);
       return 0;
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
@@ -144,9 +228,36 @@ void DialogBox::Paint(HDC dc) { PaintDialog(dc, dialog_, layout_, icons_, shownP
 
 void DialogBox::Repaint() {
   if (window_ == nullptr) return;
+  if (turned_) {
+    RepaintTurned();
+    return;
+  }
   HDC dc = GetDC(window_);
   Paint(dc);
   ReleaseDC(window_, dc);
+}
+
+void DialogBox::RepaintTurned() {
+  Graphics& graphics = Device::Get().graphics();
+  std::shared_ptr<Surface> upright = Surface::Create(PixelFormat::Xrgb8888, layout_.width, layout_.height);
+  HGDIOBJ bitmap = graphics.objects().Add(BitmapObject{upright});
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, bitmap);
+  Paint(dc);
+  SelectObject(dc, before);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  const WindowPlace* place = graphics.screen().Find(window_);
+  if (place == nullptr || !place->overlay) return;
+  // The window's pixel (x, y) is the upright box's pixel (width - 1 - y, x).
+  Surface& surface = *place->overlay;
+  for (int y = 0; y < surface.height() && y < layout_.width; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(surface.Row(y));
+    for (int x = 0; x < surface.width() && x < layout_.height; ++x) {
+      std::memcpy(&row[x], upright->Row(x) + 4 * (layout_.width - 1 - y), 4);
+    }
+  }
+  surface.Touch();
 }
 
 int DialogBox::HitAt(int x, int y) const {
@@ -155,9 +266,36 @@ int DialogBox::HitAt(int x, int y) const {
   auto area = windows.ScreenRect(windows.MainWindow());
   auto box = windows.ScreenRect(window_);
   if (!box) return kNoControl;
-  int screenX = x + (area ? area->left : 0);
-  int screenY = y + (area ? area->top : 0);
-  return HitDialog(dialog_, layout_, screenX - box->left, screenY - box->top);
+  int boxX = x + (area ? area->left : 0) - box->left;
+  int boxY = y + (area ? area->top : 0) - box->top;
+  if (turned_) {
+    // Back to the upright box (see RepaintTurned).
+    int across = layout_.width - 1 - boxY;
+    boxY = boxX;
+    boxX = across;
+  }
+  return HitDialog(dialog_, layout_, boxX, boxY);
+}
+
+int DialogBox::FocusedButton() const {
+  for (std::size_t i = 0; i < dialog_.controls.size(); ++i) {
+    if (dialog_.controls[i].kind == DialogControl::Kind::DefaultButton) return static_cast<int>(i);
+  }
+  return kNoControl;
+}
+
+void DialogBox::MoveFocus(int step) {
+  // To the next button that way, if there is one; the focus does not wrap round.
+  int from = FocusedButton();
+  if (from == kNoControl) return;
+  for (int i = from + step; i >= 0 && i < static_cast<int>(dialog_.controls.size()); i += step) {
+    DialogControl& to = dialog_.controls[static_cast<std::size_t>(i)];
+    if (!IsButton(to)) continue;
+    dialog_.controls[static_cast<std::size_t>(from)].kind = DialogControl::Kind::Button;
+    to.kind = DialogControl::Kind::DefaultButton;
+    Repaint();
+    return;
+  }
 }
 
 bool DialogBox::Input(const InputEvent& input) {
@@ -183,15 +321,7 @@ bool DialogBox::Input(const InputEvent& input) {
       break;
     }
     case InputEvent::Kind::KeyDown:
-      if (input.key == VK_RETURN) {
-        int command = IDOK;
-        for (const DialogControl& c : dialog_.controls) {
-          if (c.kind == DialogControl::Kind::DefaultButton) command = c.id;
-        }
-        Command(command);
-      } else if (input.key == VK_ESCAPE) {
-        Command(IDCANCEL);
-      }
+      Key(input);
       break;
     default:
       break;
@@ -199,8 +329,32 @@ bool DialogBox::Input(const InputEvent& input) {
   return true;  // nothing reaches the owner while the box is up
 }
 
+void DialogBox::Key(const InputEvent& input) {
+  // Only a press acts: a key held since before the box, or held on, only repeats.
+  if (input.repeat) return;
+  const bool box = messageBox_.has_value();
+  const bool confirm = input.key == VK_RETURN || (box && input.key == VK_SPACE) ||
+                       (box && input.controller && input.key == VK_APP2);
+  const bool decline = input.key == VK_ESCAPE || (box && input.key == VK_APP4);
+  if (confirm) {
+    int focused = FocusedButton();
+    Command(focused != kNoControl ? dialog_.controls[static_cast<std::size_t>(focused)].id : IDOK);
+  } else if (decline) {
+    Command(box ? DecliningAnswer(messageBox_->type) : IDCANCEL);
+  } else if (input.key == VK_LEFT || input.key == VK_UP) {
+    MoveFocus(-1);
+  } else if (input.key == VK_RIGHT || input.key == VK_DOWN) {
+    MoveFocus(1);
+  }
+}
+
 void DialogBox::Command(int id) {
   if (window_ == nullptr || ended_) return;
+  // A message box's buttons are its answers; a dialog's go to its procedure.
+  if (messageBox_) {
+    End(id);
+    return;
+  }
   SendMessageW(window_, WM_COMMAND, MAKEWPARAM(id, kButtonClicked), 0);
 }
 

@@ -21,6 +21,13 @@ constexpr int kTextMargin = 2;
 // A box grown to show its texts whole stays within the narrower side of the screen.
 constexpr int kWidestBox = 240;
 
+// A message box: room inside its border, between its buttons and around their labels.
+constexpr int kBoxPadding = 8;
+constexpr int kButtonGap = 8;
+constexpr int kButtonMinWidth = 56;
+constexpr int kButtonLabelRoom = 16;
+constexpr int kBoxMinWidth = 120;
+
 const COLORREF kPaper = RGB(255, 255, 255);
 const COLORREF kInk = RGB(0, 0, 0);
 const COLORREF kCaption = RGB(0, 60, 150);
@@ -70,6 +77,23 @@ void PaintIcon(HDC dc, const IntRect& box, const IconImage& icon) {
   }
 }
 
+// The text's lines as a box shows them: wrapped at spaces to `width`, and a word wider
+// than that broken between letters.
+std::vector<std::u16string> WrapLines(std::u16string_view text, int width) {
+  std::vector<std::u16string> lines;
+  for (const TextLine& line : LayoutLines(text, width, true, false)) {
+    std::u16string_view rest = text.substr(line.begin, line.end - line.begin);
+    while (TextWidth(rest) > width) {
+      std::size_t fits = 1;
+      while (fits < rest.size() && TextWidth(rest.substr(0, fits + 1)) <= width) ++fits;
+      lines.emplace_back(rest.substr(0, fits));
+      rest.remove_prefix(fits);
+    }
+    lines.emplace_back(rest);
+  }
+  return lines;
+}
+
 }  // namespace
 
 int DialogUnitsToPixelsX(int units) { return units * kBaseX / 4; }
@@ -116,6 +140,59 @@ DialogLayout LayOutDialog(const DialogTemplate& dialog, std::optional<std::pair<
   return layout;
 }
 
+MessageBoxLook LayOutMessageBox(std::u16string_view text, std::u16string_view caption,
+                                std::span<const MessageBoxButtonText> buttons, int maxWidth, int maxHeight) {
+  const int line = SystemFont::Get().lineHeight();
+  const int captionHeight = CaptionHeight();
+  const int buttonHeight = line + 9;
+  const int frame = 2 * kBorder + 2 * kBoxPadding;  // from the box's edge to its contents, both sides
+  std::vector<std::u16string> lines = WrapLines(text, std::max(maxWidth - frame, 1));
+
+  std::vector<int> buttonWidths;
+  int row = 0;
+  for (const MessageBoxButtonText& button : buttons) {
+    buttonWidths.push_back(std::max(kButtonMinWidth, TextWidth(button.label) + kButtonLabelRoom));
+    row += buttonWidths.back() + (row > 0 ? kButtonGap : 0);
+  }
+  // The lines that fit beneath the caption and above the buttons.
+  const int fixedHeight = 2 * kBorder + captionHeight + 3 * kBoxPadding + buttonHeight;
+  const std::size_t room = static_cast<std::size_t>(std::max(maxHeight - fixedHeight, line) / line);
+  if (lines.size() > room) lines.resize(room);
+
+  int contents = std::max(row, TextWidth(caption) + 4);
+  for (const std::u16string& shown : lines) contents = std::max(contents, TextWidth(shown));
+
+  MessageBoxLook look;
+  look.dialog.caption = std::u16string(caption);
+  DialogLayout& layout = look.layout;
+  layout.width = std::min(std::max(contents + frame, kBoxMinWidth), maxWidth);
+  layout.height = fixedHeight + static_cast<int>(lines.size()) * line;
+  layout.caption = {kBorder, kBorder, layout.width - kBorder, kBorder + captionHeight};
+  layout.client = {kBorder, kBorder + captionHeight, layout.width - kBorder, layout.height - kBorder};
+  int y = layout.client.top + kBoxPadding;
+  for (std::u16string& shown : lines) {
+    DialogControl control;
+    control.kind = DialogControl::Kind::LeftText;
+    control.text = std::move(shown);
+    control.id = -1;
+    look.dialog.controls.push_back(std::move(control));
+    layout.controls.push_back({layout.client.left + kBoxPadding, y, layout.client.right - kBoxPadding, y + line});
+    y += line;
+  }
+  y += kBoxPadding;
+  int x = (layout.width - row) / 2;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    DialogControl control;
+    control.kind = DialogControl::Kind::Button;
+    control.text = buttons[i].label;
+    control.id = buttons[i].id;
+    look.dialog.controls.push_back(std::move(control));
+    layout.controls.push_back({x, y, x + buttonWidths[i], y + buttonHeight});
+    x += buttonWidths[i] + kButtonGap;
+  }
+  return look;
+}
+
 int HitDialog(const DialogTemplate& dialog, const DialogLayout& layout, int x, int y) {
   if (layout.doneButton.Contains(x, y)) return kDoneButton;
   for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
@@ -130,16 +207,18 @@ void PaintDialog(HDC dc, const DialogTemplate& dialog, const DialogLayout& layou
   Fill(dc, box, kPaper);
   Frame(dc, box, kInk, kBorder);
 
-  // Caption bar: the caption at the left, "ok" at the right.
+  // Caption bar: the caption at the left, "ok" (when the box has it) at the right.
   Fill(dc, layout.caption, kCaption);
   IntRect title = layout.caption;
   title.left += 4;
-  title.right = layout.doneButton.left - 2;
+  title.right = layout.doneButton.Empty() ? layout.caption.right - 2 : layout.doneButton.left - 2;
   Text(dc, dialog.caption, title, DT_LEFT | DT_VCENTER, kCaptionInk);
-  bool donePressed = pressed == kDoneButton;
-  if (donePressed) Fill(dc, layout.doneButton, kCaptionInk);
-  Frame(dc, layout.doneButton, kCaptionInk, 1);
-  Text(dc, u"ok", layout.doneButton, DT_CENTER | DT_VCENTER, donePressed ? kCaption : kCaptionInk);
+  if (!layout.doneButton.Empty()) {
+    bool donePressed = pressed == kDoneButton;
+    if (donePressed) Fill(dc, layout.doneButton, kCaptionInk);
+    Frame(dc, layout.doneButton, kCaptionInk, 1);
+    Text(dc, u"ok", layout.doneButton, DT_CENTER | DT_VCENTER, donePressed ? kCaption : kCaptionInk);
+  }
 
   // Controls: text is not cut at its control's width (the handheld's font was narrower),
   // only at the box.

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +25,7 @@ struct DialogLayout {
   int width = 0;   // the whole box, border included
   int height = 0;
   IntRect caption;     // the caption bar
-  IntRect doneButton;  // "ok" at the caption bar's right end
+  IntRect doneButton;  // "ok" at the caption bar's right end; empty in a message box
   IntRect client;      // the area the controls are placed in
   std::vector<IntRect> controls;  // box pixels, one per template control
 };
@@ -30,6 +33,22 @@ struct DialogLayout {
 // The template's own size, or a box of `boxSize` pixels (width, height) when the box is
 // stretched to cover an area; the controls keep their places from the top left.
 DialogLayout LayOutDialog(const DialogTemplate& dialog, std::optional<std::pair<int, int>> boxSize = std::nullopt);
+
+// A message box laid out in pixels, as a dialog without a template: the caption bar
+// (without "ok": its buttons answer it), the text as left-aligned lines wrapped to fit,
+// and the buttons in a row beneath it, centred. It is no wider than `maxWidth` (a line
+// too long even alone is broken between letters, so nothing is cut) and no higher than
+// `maxHeight` (lines past that are left out). A button marked default is drawn so.
+struct MessageBoxButtonText {
+  int id;
+  std::u16string label;
+};
+struct MessageBoxLook {
+  DialogTemplate dialog;  // its controls: the lines, then the buttons in order
+  DialogLayout layout;
+};
+MessageBoxLook LayOutMessageBox(std::u16string_view text, std::u16string_view caption,
+                                std::span<const MessageBoxButtonText> buttons, int maxWidth, int maxHeight);
 
 // What a point of the box (box pixels) would press: a button's control index, the caption
 // bar's "ok", or nothing.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "core/device.h"
 
@@ -13,6 +14,8 @@ namespace {
 // Headless runs draw the same Random sequence every time.
 constexpr std::uint64_t kHeadlessRandomSeed = 0x853C49E6748FEA9BULL;
 constexpr std::uint64_t kPcgMultiplier = 6364136223846793005ULL;
+
+thread_local bool tStartedThread = false;
 }  // namespace
 
 CrtState::CrtState(Device& device) : device_(device) {
@@ -32,22 +35,41 @@ CrtState::CrtState(Device& device) : device_(device) {
   }
 }
 
-CrtState::~CrtState() {
-  if (turns_) {
+CrtState::~CrtState() { StopThreads(); }
+
+void CrtState::StopThreads() {
+  if (turns_ && timeListener_ != 0) {
     device_.RemoveTimeListener(timeListener_);
-    turns_.reset();  // the threads run on to their ends
+    timeListener_ = 0;
   }
+  if (turns_) turns_->Release();
   JoinStarted();
 }
 
 void CrtState::JoinStarted() {
   if (turns_) turns_->Settle();
-  std::vector<RunningThread> threads;
-  {
-    std::lock_guard lock(threadsMutex_);
-    threads.swap(threads_);
+  // A thread may start another while it is waited for.
+  for (;;) {
+    std::vector<RunningThread> threads;
+    {
+      std::lock_guard lock(threadsMutex_);
+      threads.swap(threads_);
+    }
+    if (threads.empty()) return;
+    for (RunningThread& running : threads) running.thread.join();
   }
-  for (RunningThread& running : threads) running.thread.join();
+}
+
+bool CrtState::OnStartedThread() { return tStartedThread; }
+
+void CrtState::SleepStartedThread(std::uint32_t milliseconds) {
+  if (turns_) {
+    turns_->Sleep(milliseconds);
+  } else if (milliseconds == 0) {
+    std::this_thread::yield();
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 }
 
 int CrtState::Rand() {
@@ -72,12 +94,16 @@ void CrtState::SeedRandom(std::uint64_t seed) {
 }
 
 void CrtState::StartThread(std::shared_ptr<ThreadObject> object, std::function<std::uint32_t()> body) {
+  auto marked = [body = std::move(body)] {
+    tStartedThread = true;
+    return body();
+  };
   if (turns_) {
-    turns_->Start(std::move(object), std::move(body));
+    turns_->Start(std::move(object), std::move(marked));
     return;
   }
   JoinEnded();
-  std::thread thread([object, body = std::move(body)] {
+  std::thread thread([object, body = std::move(marked)] {
     std::uint32_t code = body();
     {
       std::lock_guard lock(object->mutex);

@@ -28,7 +28,7 @@ struct ThreadObject : KernelObject {
 class CrtState {
  public:
   explicit CrtState(Device& device);
-  // Waits for every thread the game started that is still running.
+  // Stops the threads (StopThreads) if that was not done.
   ~CrtState();
   CrtState(const CrtState&) = delete;
   CrtState& operator=(const CrtState&) = delete;
@@ -52,8 +52,17 @@ class CrtState {
   // Headless, the clock moves on for the threads' sleeps, and threads that wait for
   // something that never comes are left waiting.
   void JoinStarted();
+  // The device stops: every thread the game started runs to its end, freely (headless:
+  // its sleeps end at once), and is joined, while all it may call still stands.
+  void StopThreads();
   // The headless turns of the game's threads; null in real time.
   ThreadTurns* Turns() { return turns_.get(); }
+
+  // Whether the calling thread is one the game started (CreateThread).
+  static bool OnStartedThread();
+  // Sleep on such a thread: headless on the virtual clock while the others take their
+  // turns, in real time a plain sleep (the window manager is the program's own thread's).
+  void SleepStartedThread(std::uint32_t milliseconds);
 
   // wcstok's two-argument form goes on from here.
   char16_t*& TokenPosition() { return tokenPosition_; }

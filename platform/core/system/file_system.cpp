@@ -80,10 +80,13 @@ bool FileSystem::EnsureDataFolder() {
 }
 
 std::filesystem::path FileSystem::CanonicalFolder() {
-  if (!canonical_.empty()) return canonical_;
+  return canonical_.empty() ? CanonicalSpelling(folder_) : canonical_;
+}
+
+std::filesystem::path FileSystem::CanonicalSpelling(const std::filesystem::path& folder) {
   std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(folder_, ec), ec);
-  return ec ? folder_.lexically_normal() : absolute;
+  std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+  return ec ? folder.lexically_normal() : absolute;
 }
 
 bool FileSystem::Inside(const std::filesystem::path& canonical) {

@@ -85,6 +85,9 @@ class FileSystem {
   // The data folder with every link and "." or ".." resolved, once it exists (else as
   // absolute as can be), so that two spellings of one folder compare equal.
   std::filesystem::path CanonicalFolder();
+  // A folder's canonical spelling: every link and "." or ".." resolved when it exists,
+  // else as absolute as can be.
+  static std::filesystem::path CanonicalSpelling(const std::filesystem::path& folder);
 
   // Creates the data folder when it is missing. False when it cannot be; the first such
   // failure is reported on stderr, and the game runs on without saving.

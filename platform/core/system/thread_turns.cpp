@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "core/system/crt_state.h"
+#include "core/headless_stall.h"
 #include "handheld/threads.h"
-#include "headless/headless_backend.h"
 
 namespace handheld {
 
@@ -29,14 +29,20 @@ thread_local const void* tCurrentTurn = nullptr;
 ThreadTurns::ThreadTurns(std::function<std::uint64_t()> now, std::function<void(std::uint64_t)> passTime)
     : now_(std::move(now)), passTime_(std::move(passTime)) {}
 
-ThreadTurns::~ThreadTurns() {
-  {
-    std::lock_guard lock(mutex_);
-    released_ = true;
-  }
+ThreadTurns::~ThreadTurns() { Release(); }
+
+void ThreadTurns::Release() {
+  Lock lock(mutex_);
+  released_ = true;
   turnChanged_.notify_all();
-  for (auto& turn : turns_) {
-    if (turn->thread.joinable()) turn->thread.join();
+  while (!turns_.empty()) {
+    std::vector<std::unique_ptr<Turn>> running;
+    running.swap(turns_);
+    lock.unlock();
+    for (auto& turn : running) {
+      if (turn->thread.joinable()) turn->thread.join();
+    }
+    lock.lock();
   }
 }
 
@@ -84,12 +90,8 @@ void ThreadTurns::Sleep(std::uint32_t milliseconds) {
   auto* self = const_cast<Turn*>(static_cast<const Turn*>(tCurrentTurn));
   Lock lock(mutex_);
   if (released_ || self == nullptr) return;
-  if (milliseconds == 0) {
-    ready_.push_back(self);
-  } else {
-    self->blocked = true;
-    self->wakeAt = now_() + milliseconds;
-  }
+  self->blocked = true;
+  self->wakeAt = now_() + std::max<std::uint32_t>(milliseconds, 1);
   PassOn();
   WaitForTurn(lock, self);
 }

@@ -34,7 +34,7 @@ class ThreadTurns {
   // `now` reads the virtual clock; `passTime` moves it on to a time (the clock's thread
   // waiting for a thread that sleeps).
   ThreadTurns(std::function<std::uint64_t()> now, std::function<void(std::uint64_t)> passTime);
-  // Lets every thread run to its end on its own and joins it.
+  // Lets every thread run to its end on its own (see Release) and joins it.
   ~ThreadTurns();
   ThreadTurns(const ThreadTurns&) = delete;
   ThreadTurns& operator=(const ThreadTurns&) = delete;
@@ -45,7 +45,10 @@ class ThreadTurns {
   // Starts `body` on a thread of its own that reports its end through `object`, and runs
   // it until it ends or blocks.
   void Start(std::shared_ptr<ThreadObject> object, std::function<std::uint32_t()> body);
-  // A started thread's Sleep: blocks it until the clock has moved `milliseconds` on.
+  // A started thread's Sleep: blocks it until the clock has moved `milliseconds` on. A
+  // sleep of 0 waits for the clock's least step, 1 ms, as time passes on the desktop while
+  // a thread gives up its turn: a thread polling with Sleep(0) would otherwise keep the
+  // turn, and the clock would never move.
   void Sleep(std::uint32_t milliseconds);
   // WaitForSingleObject on one of these threads (WAIT_OBJECT_0 or WAIT_TIMEOUT), the
   // timeout on the virtual clock. The clock's thread moves the clock while it waits; it
@@ -58,6 +61,9 @@ class ThreadTurns {
   // Runs the threads until each has ended, moving the clock for their sleeps, or until
   // those left wait for something that never comes.
   void Settle();
+  // Shutting down: the turns end and every thread runs freely to its end (its sleeps end
+  // at once, its waits are real), and is joined, threads it starts meanwhile too.
+  void Release();
 
  private:
   struct Turn;

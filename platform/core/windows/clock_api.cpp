@@ -53,10 +53,15 @@ void GetLocalTime(LPSYSTEMTIME time) { FillSystemTime(time, true); }
 
 void Sleep(DWORD milliseconds) {
   Device& device = Device::Get();
-  // Headless, a thread the game started sleeps on the virtual clock while the others run.
-  if (handheld::ThreadTurns* turns = device.crt().Turns(); turns != nullptr && turns->OnStartedThread()) {
-    turns->Sleep(milliseconds);
+  // A thread the game started sleeps by itself (headless: on the virtual clock while the
+  // others take their turns).
+  if (handheld::CrtState::OnStartedThread()) {
+    device.crt().SleepStartedThread(milliseconds);
     return;
   }
+  // Headless, a sleep of 0 waits for the virtual clock's least step, as time passes on
+  // the desktop while a thread gives up its turn: a loop polling with Sleep(0) would
+  // otherwise hold the clock still for ever.
+  if (milliseconds == 0 && device.backend().Headless()) milliseconds = 1;
   device.windows().Sleep(milliseconds);
 }

@@ -227,6 +227,10 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       TakeAction(action);
       continue;
     }
+    if (HeldFromABox(queue_.front().input)) {
+      queue_.pop_front();
+      continue;
+    }
     if (OfferHeadToHandler()) continue;
     if (!Resolve(queue_.front())) {
       queue_.pop_front();
@@ -468,7 +472,12 @@ bool WindowManager::TranslateAccelerator(HWND window, HACCEL table, const MSG& m
 // --- One running copy ------------------------------------------------------------------
 
 void WindowManager::StartSingleInstance(const std::filesystem::path& folder, std::string_view game) {
-  singleInstance_ = std::make_unique<SingleInstance>(folder, game, [this] {
+  UseSingleInstance(std::make_unique<SingleInstance>(folder, game));
+}
+
+void WindowManager::UseSingleInstance(std::unique_ptr<SingleInstance> instance) {
+  singleInstance_ = std::move(instance);
+  singleInstance_->ListenForRaises([this] {
     InputEvent raise;
     raise.kind = Kind::Raise;
     backend_.PostFromAnyThread(std::move(raise));

@@ -1,7 +1,10 @@
 // Modal loops, as dialogs and message boxes run them, and the input handlers they give
 // the desktop's input to.
+#include <algorithm>
+
 #include "core/device.h"
 #include "core/event_log.h"
+#include "core/gdi/dialog_box.h"
 #include "core/windows/message_box.h"
 #include "core/windows/window_manager.h"
 #include "core/windows/window_records.h"
@@ -49,6 +52,26 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
   }
 }
 
+bool WindowManager::HeldFromABox(const InputEvent& input) {
+  using Kind = InputEvent::Kind;
+  if (input.kind != Kind::KeyDown && input.kind != Kind::KeyUp) return false;
+  auto found = std::find(boxKeys_.begin(), boxKeys_.end(), input.key);
+  if (modalDepth_ > 0) {
+    // The loop's handler takes it; a press is noted, and a release forgets it.
+    if (input.kind == Kind::KeyDown && !input.repeat && found == boxKeys_.end()) boxKeys_.push_back(input.key);
+    if (input.kind == Kind::KeyUp && found != boxKeys_.end()) boxKeys_.erase(found);
+    return false;
+  }
+  if (found == boxKeys_.end()) return false;
+  // A fresh press is the game's again (its release was lost on the way).
+  if (input.kind == Kind::KeyDown && !input.repeat) {
+    boxKeys_.erase(found);
+    return false;
+  }
+  if (input.kind == Kind::KeyUp) boxKeys_.erase(found);
+  return true;
+}
+
 int WindowManager::PushInputHandler(InputHandler handler) {
   int id = nextInputHandlerId_++;
   inputHandlers_.emplace_back(id, std::move(handler));
@@ -75,20 +98,11 @@ int WindowManager::MessageBox(HWND owner, std::u16string_view text, std::u16stri
     return answer;
   }
   messageBoxOpen_ = true;
+  // The box is drawn in the game's window and answered there; the backend may answer it
+  // from outside (a headless script).
   backend_.OpenMessageBox(text, caption, type);
-  int answer = 0;
-  RunModalLoop(
-      owner,
-      [&] {
-        if (answer == 0) answer = backend_.MessageBoxAnswer();
-        return answer != 0;
-      },
-      [&] {
-        // Dismissed as the box's close button would.
-        if (answer != 0) return;
-        backend_.CloseMessageBox();
-        answer = DecliningAnswer(type);
-      });
+  int answer = gdi::DialogBox::RunMessageBox(owner, text, caption, type, [this] { return backend_.MessageBoxAnswer(); });
+  backend_.CloseMessageBox();
   messageBoxOpen_ = false;
   device_.Log("answer", std::string(AnswerName(answer)));
   return answer;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -41,22 +40,16 @@ std::uint64_t HashOf(const std::string& key) {
   return hash;
 }
 
-// Opens (making it if need be) the lock file without following a link. A start that may
-// not write the file (another account's folder, a read-only one) still takes the lock
-// through a descriptor that only reads: an advisory lock needs no more.
-int OpenLockFile(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  }
-  if (fd < 0) return -1;
-  struct stat info {};
-  // Only a regular file: a FIFO or a device in its place is left alone.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+// What stands in the lock's place, when it is not a regular file of this account's; empty
+// when it is one.
+std::string Obstacle(const struct stat& info) {
+  if (S_ISLNK(info.st_mode)) return "is a symbolic link";
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (S_ISFIFO(info.st_mode)) return "is a FIFO";
+  if (S_ISSOCK(info.st_mode)) return "is a socket";
+  if (!S_ISREG(info.st_mode)) return "is a device";
+  if (info.st_uid != ::geteuid()) return "belongs to another account";
+  return {};
 }
 
 sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
@@ -70,21 +63,62 @@ sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& folder, std::string_view game,
-                               std::function<void()> raiseRequested)
-    : raiseRequested_(std::move(raiseRequested)) {
+SingleInstance::SingleInstance(const std::filesystem::path& folder, std::string_view game)
+    : lockPath_(folder / FileSystem::LockFileName(game)) {
   // The socket's name comes from the game and its folder alone, not from the account or
   // the session, so that any start on the folder can reach the running copy.
   socketName_ = "handheld-games/" + Hex(HashOf(std::string(game) + "\n" + folder.string()));
-  lockFd_ = OpenLockFile(folder / FileSystem::LockFileName(game));
-  if (lockFd_ < 0) return;  // no place for a lock (the folder cannot be written): every start runs
-  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    anotherRunning_ = errno == EWOULDBLOCK;
-    ::close(lockFd_);
-    lockFd_ = -1;
+  // Never through a link, and without blocking on a FIFO.
+  int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    // A folder this account cannot write to, or none at all: nothing can be saved there,
+    // so two copies cannot spoil each other's saves, and a lock would guard nothing.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return;
+    struct stat info {};
+    refusal_ = ::lstat(lockPath_.c_str(), &info) == 0 ? Obstacle(info) : std::string();
+    if (refusal_.empty()) refusal_ = std::string("cannot be opened (") + std::strerror(error) + ")";
+    outcome_ = Outcome::Refused;
     return;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    refusal_ = std::string("cannot be read (") + std::strerror(errno) + ")";
+  } else {
+    refusal_ = Obstacle(info);
+  }
+  if (!refusal_.empty()) {
+    ::close(fd);
+    outcome_ = Outcome::Refused;
+    return;
+  }
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;  // from the start to the end, however long the file grows
+  if (::fcntl(fd, F_SETLK, &whole) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EACCES || error == EAGAIN) {
+      outcome_ = Outcome::AnotherRunning;
+    } else {
+      refusal_ = std::string("cannot be locked (") + std::strerror(error) + ")";
+      outcome_ = Outcome::Refused;
+    }
+    return;
+  }
+  lockFd_ = fd;
+  outcome_ = Outcome::Alone;
+}
 
+SingleInstance::SingleInstance(const std::filesystem::path& folder, std::string_view game,
+                               std::function<void()> raiseRequested)
+    : SingleInstance(folder, game) {
+  ListenForRaises(std::move(raiseRequested));
+}
+
+void SingleInstance::ListenForRaises(std::function<void()> raiseRequested) {
+  if (outcome_ != Outcome::Alone || listener_.joinable() || listenFd_ >= 0) return;
+  raiseRequested_ = std::move(raiseRequested);
   listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   socklen_t length = 0;
   sockaddr_un address = AddressOf(socketName_, length);
@@ -125,7 +159,7 @@ void SingleInstance::Listen() {
     if (::poll(&readable, 1, 500) > 0) {
       ssize_t got = ::read(client, request, sizeof request - 1);
       if (got == static_cast<ssize_t>(sizeof kRaiseRequest - 1) && std::memcmp(request, kRaiseRequest, got) == 0) {
-        raiseRequested_();
+        if (raiseRequested_) raiseRequested_();
       }
     }
     ::close(client);
@@ -133,7 +167,7 @@ void SingleInstance::Listen() {
 }
 
 bool SingleInstance::AskOtherToRaise() const {
-  if (!anotherRunning_) return false;
+  if (outcome_ != Outcome::AnotherRunning) return false;
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   socklen_t length = 0;

@@ -64,6 +64,8 @@ class WindowManager {
   // canonically), or learns that another copy runs: FindWindowW then stands for its
   // window. Program entry calls this; tests that do not, run as if alone.
   void StartSingleInstance(const std::filesystem::path& folder, std::string_view game);
+  // The same with the lock already taken (program entry takes it before the device starts).
+  void UseSingleInstance(std::unique_ptr<SingleInstance> instance);
 
   // Puts a handler on top of the input handler stack; only the top handler is offered
   // stylus, key and text input, as it reaches the head of the queue. Returns an id for
@@ -158,6 +160,10 @@ class WindowManager {
   bool ActsOnArrival(const InputEvent& input) const;
   void TakeAction(const InputEvent& input);
   bool OfferHeadToHandler();
+  // A key pressed while a box or dialog was up is theirs until it is let go: if it is
+  // still held when they go, its repeats and its release do not reach the game, which
+  // never saw it pressed. True for such input once the boxes are gone (it is dropped).
+  bool HeldFromABox(const InputEvent& input);
   std::optional<MSG> Resolve(const QueueEntry& entry) const;
   bool Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax, bool remove);
   bool MatchesFilter(HWND window, UINT message, HWND filter, UINT filterMin, UINT filterMax) const;
@@ -184,6 +190,7 @@ class WindowManager {
   int quitCode_ = 0;
   int modalDepth_ = 0;
   bool messageBoxOpen_ = false;
+  std::vector<std::uint32_t> boxKeys_;  // keys pressed on boxes, not yet let go
   std::uint32_t keyModifiers_ = 0;  // as of the last key message taken from the queue
 
   TimerTable timers_;

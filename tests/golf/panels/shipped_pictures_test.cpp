@@ -157,6 +157,8 @@ TEST_F(ShippedPicturesTest, StatusFiguresFitTheStrip) {
     EXPECT_LE(297 + digit.height, 310) << font;
     EXPECT_LE(89 + 3 * digit.width, 168) << "the length ends before the stroke";
   }
+  // The yards to the pin (yellow, from 57) end well short of the length's well (from 87).
+  EXPECT_LE(57 + 3 * app_->display->digits[10].width, 84) << "the yards to the pin run into the length";
   EXPECT_LE(app_->display->placeholder->height, 10);
 }
 

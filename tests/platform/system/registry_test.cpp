@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 
+#include "core/system/file_system.h"
 #include "core/system/registry_file.h"
 #include "handheld/registry.h"
 #include "support/headless_device.h"
@@ -228,6 +234,92 @@ TEST_F(RegistryTest, ADamagedFileLosesOnlyItsBadLinesAndIsKeptAside) {
   EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"x", 0, 0, &key), ERROR_FILE_NOT_FOUND);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("too large"), std::string::npos);
   EXPECT_EQ(ReadText(data_.path() / "registry.txt.bad"), huge);
+}
+
+// A registry file that is there but cannot be read is never written over: the run keeps
+// its settings in memory, and the player is told once why. A write that fails says why.
+TEST(RegistryFailures, AnUnreadableFileIsKeptAndEveryFailureIsToldWithItsReason) {
+  const std::string saved = "[HKEY_CURRENT_USER\\Software\\Marnix\\Tumbalo]\n\"Level\"=dword:00000001\n";
+  auto savedWithMode = [saved](mode_t mode) {
+    return [saved, mode](const fs::path& file) {
+      std::ofstream(file, std::ios::binary) << saved;
+      ::chmod(file.c_str(), mode);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> setUp;  // given the registry file's path
+    std::string logged;  // how the run log tells it, every "file" line
+    bool read;           // the settings in the file reach the game
+    std::optional<int> diskError;  // every write of a file fails so
+    bool needsPermissionBits = false;  // the superuser reads and writes whatever the bits say
+  };
+  const Case cases[] = {
+      {"a registry nobody may read", savedWithMode(0000), "failed read registry: Permission denied", false, {}, true},
+      {"a registry that may only be written", savedWithMode(0200), "failed read registry: Permission denied", false, {},
+       true},
+      {"a read-only registry", savedWithMode(0400), "failed write registry: Permission denied", true, {}, true},
+      {"a folder in its place", [](const fs::path& file) { fs::create_directory(file); },
+       "failed read registry: it is a folder", false, {}},
+      {"a FIFO in its place", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
+       "failed read registry: it is not a regular file", false, {}},
+      {"a link out of the data folder",
+       [saved](const fs::path& file) {
+         std::ofstream(file.parent_path().parent_path() / "elsewhere.txt") << saved;
+         fs::create_symlink("../elsewhere.txt", file);
+       },
+       "failed read registry: it is a link out of the data folder", false, {}},
+      {"a full disk", savedWithMode(0600), "failed write registry: No space left on device", true, ENOSPC},
+  };
+  const bool superuser = ::geteuid() == 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsPermissionBits && superuser) continue;
+    testing::TempDir scratch;
+    const fs::path data = scratch.path() / "data";
+    const fs::path file = data / "registry.txt";
+    fs::create_directory(data);
+    c.setUp(file);
+    struct stat before {};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    ::testing::internal::CaptureStderr();
+    std::vector<std::string> log;
+    {
+      Options options;
+      options.dataDir = data.string();
+      testing::HeadlessDevice handheld(options);
+      if (c.diskError) handheld.device().files().faults().Inject(FileStep::Write, *c.diskError);
+      HKEY key = OpenGalleryKey();
+      LONG status = ERROR_SUCCESS;
+      DWORD level = Dword(key, u"Level", &status);
+      if (c.read) {
+        EXPECT_EQ(level, 1u);
+      } else {
+        EXPECT_EQ(status, ERROR_FILE_NOT_FOUND) << "the game runs on its defaults";
+      }
+      SetDword(key, u"Level", 2);
+      SetDword(key, u"Sound", 0);
+      EXPECT_EQ(Dword(key, u"Level"), 2u) << "changes are kept for the run";
+      RegCloseKey(key);
+      log = handheld.device().log().Details("file");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    // Told each time a save is lost, a file that cannot be read once.
+    ASSERT_EQ(log.size(), c.read ? 2u : 1u) << ::testing::PrintToString(log);
+    for (const std::string& line : log) EXPECT_TRUE(line.starts_with(c.logged)) << line;
+    const std::string reason = c.logged.substr(c.logged.find(": ") + 2);
+    EXPECT_NE(err.find("(" + reason + ")"), std::string::npos) << err;
+    EXPECT_EQ(err.find("handheld:"), err.rfind("handheld:")) << "told once a run: " << err;
+    // Kept as it was.
+    struct stat after {};
+    ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    if (S_ISREG(after.st_mode) || S_ISLNK(after.st_mode)) {
+      ::chmod(file.c_str(), 0600);
+      EXPECT_EQ(ReadText(file), saved);
+    }
+  }
 }
 
 TEST(RegistryWithoutAFolder, KeepsChangesForTheRun) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/system/crt_state.h"
@@ -88,9 +89,9 @@ TEST_F(ThreadsTest, SleepingThreadsTakeTheirTurnsInAFixedOrder) {
       {"equal wake times go in start order",
        {{20, 5}, {20}, {25}},
        {"a0@0", "main@0", "b0@0", "main@0", "c0@0", "main@0", "a1@20", "b ends@20", "a ends@25", "c ends@25"}},
-      {"a sleep of 0 lets the thread go on at once when nothing else is ready",
+      {"a sleep of 0 gives up the turn for the clock's least step",
        {{0, 0}},
-       {"a0@0", "a1@0", "a ends@0", "main@0"}},
+       {"a0@0", "main@0", "a1@1", "a ends@2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,22 +166,78 @@ TEST_F(ThreadsTest, JoinStartedMovesTheClockForTheThreadsSleeps) {
   EXPECT_EQ(journal.lines.back(), "a ends@300");
 }
 
-TEST(ThreadsAtShutdown, AThreadStillAsleepWhenTheDeviceStopsRunsToItsEnd) {
+// A loop that polls with Sleep(0), on a thread the game started or on the program's own,
+// lets the clock move as the desktop's scheduler lets time pass: the flag it waits for is
+// set by a thread that sleeps 30 ms.
+struct Flag {
+  std::atomic<bool> set{false};
+  Journal* journal = nullptr;
+};
+
+DWORD SetFlagLater(LPVOID parameter) {
+  Sleep(30);
+  static_cast<Flag*>(parameter)->set.store(true);
+  return 0;
+}
+
+DWORD PollFlag(LPVOID parameter) {
+  auto* flag = static_cast<Flag*>(parameter);
+  while (!flag->set.load()) Sleep(0);
+  flag->journal->Note("poller sees it");
+  return 0;
+}
+
+TEST_F(ThreadsTest, PollingWithSleepZeroLetsTheVirtualClockMove) {
+  Journal journal;
+  Flag flag{.journal = &journal};
+  HANDLE poller = CreateThread(nullptr, 0, PollFlag, &flag, 0, nullptr);
+  CloseHandle(CreateThread(nullptr, 0, SetFlagLater, &flag, 0, nullptr));
+  EXPECT_EQ(WaitForSingleObject(poller, INFINITE), WAIT_OBJECT_0);
+  // Woken at 30 before the setter (started first), it looks once more at 31.
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"poller sees it@31"}));
+  CloseHandle(poller);
+
+  Flag later;
+  CloseHandle(CreateThread(nullptr, 0, SetFlagLater, &later, 0, nullptr));
+  while (!later.set.load()) Sleep(0);
+  EXPECT_EQ(backend().NowMs(), 61u);
+}
+
+// A thread still asleep when the device stops runs to its end, sleeping again and reading
+// the clock on its way, while everything it calls still stands; in real time as headless.
+struct Late {
+  std::atomic<bool> asleep{false};
   std::atomic<bool> ended{false};
-  struct Late {
-    std::atomic<bool>* ended;
-  } late{&ended};
+  DWORD firstSleep = 0;
+};
+
+DWORD SleepTwiceAcrossTheStop(LPVOID parameter) {
+  auto* late = static_cast<Late*>(parameter);
+  late->asleep.store(true);
+  Sleep(late->firstSleep);
+  Sleep(5);
+  GetTickCount();
+  late->ended.store(true);
+  return 0;
+}
+
+TEST(ThreadsAtShutdown, AThreadAsleepWhenTheDeviceStopsRunsToItsEnd) {
+  Late headless{.firstSleep = 1000000};
   {
     testing::HeadlessDevice handheld;
-    auto body = [](LPVOID parameter) -> DWORD {
-      Sleep(1000000);
-      static_cast<Late*>(parameter)->ended->store(true);
-      return 0;
-    };
-    CloseHandle(CreateThread(nullptr, 0, body, &late, 0, nullptr));
-    EXPECT_FALSE(ended.load());
+    CloseHandle(CreateThread(nullptr, 0, SleepTwiceAcrossTheStop, &headless, 0, nullptr));
+    EXPECT_TRUE(headless.asleep.load());
+    EXPECT_FALSE(headless.ended.load());
   }
-  EXPECT_TRUE(ended.load());
+  EXPECT_TRUE(headless.ended.load());
+
+  Late realTime{.firstSleep = 20};
+  {
+    testing::RealTimeDevice handheld;
+    CloseHandle(CreateThread(nullptr, 0, SleepTwiceAcrossTheStop, &realTime, 0, nullptr));
+    while (!realTime.asleep.load()) std::this_thread::yield();
+  }
+  EXPECT_TRUE(realTime.ended.load());
 }
 
 // The gallery's sound requests: the newest id waits in one word until a sound thread

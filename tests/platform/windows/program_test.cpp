@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -7,8 +9,10 @@
 #include <sstream>
 
 #include "core/device.h"
+#include "core/gdi/dialog_view.h"
 #include "core/program_options.h"
 #include "core/windows/single_instance.h"
+#include "other_copy.h"
 #include "handheld/gdi.h"
 #include "handheld/program.h"
 #include "handheld/window.h"
@@ -187,14 +191,25 @@ class ProgramRun : public ::testing::Test {
 TEST_F(ProgramRun, AScriptedHeadlessRunWritesItsScreenshotAndLogAndEndsAtItsTime) {
   std::string script = Write("run.txt",
                              "100 tap 20 30\n"
-                             "300 answer no\n"
                              "300 tap 100 280\n"
-                             "400 tap 200 100\n");
+                             "450 answer no\n"
+                             "500 tap 200 100\n");
   int status = Run({"--headless", "--data-dir", Path("data"), "--script", script, "--until", "1000", "--shot-at",
-                    "50,500", "--shot-dir", Path("shots"), "--log", Path("run.log")});
+                    "50,400,700", "--shot-dir", Path("shots"), "--log", Path("run.log")});
   EXPECT_EQ(status, 0);
 
-  testing::Screenshot shot = testing::ReadScreenshot(Path("shots/demo-500.png"));
+  // At 400 ms the question is up, drawn in the window over the game.
+  testing::Screenshot asked = testing::ReadScreenshot(Path("shots/demo-400.png"));
+  ASSERT_EQ(asked.width, 240) << "no readable screenshot";
+  const gdi::MessageBoxButtonText buttons[] = {{IDYES, u"Yes"}, {IDNO, u"No"}};
+  gdi::MessageBoxLook box = gdi::LayOutMessageBox(u"Quit?", u"Demo", buttons, 224, 278);
+  const int boxRight = (240 + box.layout.width) / 2;
+  const int boxTop = (294 - box.layout.height) / 2;
+  EXPECT_EQ(asked.At(boxRight - 4, boxTop + 3), 0x003C96u) << "no caption bar";
+  EXPECT_EQ(asked.At(boxRight - 4, boxTop + box.layout.height - 3), 0xFFFFFFu);
+  EXPECT_EQ(asked.At(boxRight + 4, boxTop + 3), 0x202020u);
+
+  testing::Screenshot shot = testing::ReadScreenshot(Path("shots/demo-700.png"));
   ASSERT_NE(shot.width, 0) << "no readable screenshot";
   EXPECT_EQ(shot.width, 240);
   EXPECT_EQ(shot.height, 294);
@@ -291,28 +306,133 @@ TEST_F(ProgramRun, WithoutADisplayOrHeadlessTheProgramEndsWithOneLine) {
                    "without a window)\n");
 }
 
+// The demo, noting that it ran.
+bool g_demoRan = false;
+int WINAPI NotedDemoMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show) {
+  g_demoRan = true;
+  return demo::WinMain(instance, previous, commandLine, show);
+}
+
+// A second start on a folder that a running copy holds says so in one line: headless it
+// ends there, on the desktop the game brings the running copy to the front (and opens no
+// window of its own). Something other than our own lock file in the lock's place is
+// refused in one line, and the game does not run unlocked; a folder that cannot be written
+// to needs no lock.
+TEST_F(ProgramRun, ASecondStartAndARefusedLockPlaceSaySoInOneLine) {
+  namespace fs = std::filesystem;
+  testing::ScopedEnv x11("DISPLAY", nullptr);  // a desktop start that opened a window would fail
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  const bool root = ::geteuid() == 0;
+  enum class Needs { Anyone, Root, NotRoot };
+  enum class Place { Fresh, LeftBehind, OtherCopy, Link, DanglingLink, Folder, Fifo, OthersFile, ReadOnlyFile, ReadOnlyFolder };
+  struct Case {
+    const char* what;
+    Place place;
+    bool headless;
+    Needs needs;
+    int status;
+    const char* says;  // its one line, after "demo: " (DATA is the data folder); "" for none
+    bool runs;
+  };
+  const char* refused = "cannot lock the data folder: DATA/.demo.lock ";
+  const std::string remedy = "; remove it or use another --data-dir";
+  const Case cases[] = {
+      {"a new folder", Place::Fresh, true, Needs::Anyone, 0, "", true},
+      {"a lock file left by an earlier run", Place::LeftBehind, true, Needs::Anyone, 0, "", true},
+      {"another copy runs", Place::OtherCopy, true, Needs::Anyone, 1,
+       "a copy is already running on this data folder (DATA)", false},
+      {"another copy runs, a desktop start", Place::OtherCopy, false, Needs::Anyone, 0,
+       "a copy is already running on this data folder (DATA)", true},
+      {"a link in the lock's place", Place::Link, true, Needs::Anyone, 1, "is a symbolic link", false},
+      {"a link to nowhere", Place::DanglingLink, true, Needs::Anyone, 1, "is a symbolic link", false},
+      {"a folder", Place::Folder, true, Needs::Anyone, 1, "is a folder", false},
+      {"a FIFO", Place::Fifo, true, Needs::Anyone, 1, "is a FIFO", false},
+      {"another account's file", Place::OthersFile, true, Needs::Root, 1, "belongs to another account", false},
+      {"a lock file made read-only", Place::ReadOnlyFile, true, Needs::NotRoot, 1,
+       "cannot be opened (Permission denied)", false},
+      {"a folder that cannot be written", Place::ReadOnlyFolder, true, Needs::NotRoot, 0, "", true},
+  };
+  int caseNumber = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if ((c.needs == Needs::Root && !root) || (c.needs == Needs::NotRoot && root)) continue;
+    const fs::path data = folder_.path() / ("data" + std::to_string(++caseNumber));
+    const fs::path lock = data / ".demo.lock";
+    const fs::path outside = folder_.path() / "outside.txt";
+    std::ofstream(outside) << "keep";
+    fs::create_directory(data);
+    std::unique_ptr<testing::OtherCopy> other;
+    switch (c.place) {
+      case Place::Fresh: break;
+      case Place::LeftBehind: std::ofstream(lock).flush(); break;
+      case Place::OtherCopy:
+        other = std::make_unique<testing::OtherCopy>(fs::canonical(data), "demo");
+        ASSERT_TRUE(other->running());
+        break;
+      case Place::Link: fs::create_symlink(outside, lock); break;
+      case Place::DanglingLink: fs::create_symlink(folder_.path() / "nowhere", lock); break;
+      case Place::Folder: fs::create_directory(lock); break;
+      case Place::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); break;
+      case Place::OthersFile:
+        std::ofstream(lock).flush();
+        ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+        ::chmod(lock.c_str(), 0600);
+        break;
+      case Place::ReadOnlyFile:
+        std::ofstream(lock).flush();
+        ::chmod(lock.c_str(), 0444);
+        break;
+      case Place::ReadOnlyFolder: ::chmod(data.c_str(), 0555); break;
+    }
+    std::vector<std::string> arguments{"--data-dir", data.string()};
+    if (c.headless) arguments.insert(arguments.end(), {"--headless", "--until", "100"});
+    g_demoRan = false;
+    ::testing::internal::CaptureStderr();
+    int status = Run(arguments, NotedDemoMain);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ::chmod(data.c_str(), 0755);
+
+    std::string expected = c.says;
+    if (c.status != 0 && c.place != Place::OtherCopy) expected = refused + expected + remedy;
+    if (!expected.empty()) expected = "demo: " + expected + "\n";
+    for (std::size_t at; (at = expected.find("DATA")) != std::string::npos;) {
+      expected.replace(at, 4, fs::canonical(data).string());
+    }
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(g_demoRan, c.runs);
+    if (other != nullptr && !c.headless) {
+      EXPECT_TRUE(other->RaisedAtLeast(1)) << "the running copy was not brought to the front";
+    }
+    std::ifstream kept(outside);
+    std::string keep;
+    kept >> keep;
+    EXPECT_EQ(keep, "keep") << "the file behind the link was changed";
+  }
+}
+
 TEST_F(ProgramRun, EverySpellingOfARunningCopysDataFolderFindsThatCopy) {
+  testing::ScopedEnv x11("DISPLAY", nullptr);
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   std::filesystem::create_directory(Path("data"));
   std::filesystem::create_directory_symlink(Path("data"), Path("link"));
-  std::atomic<int> raised{0};
-  SingleInstance running(std::filesystem::canonical(Path("data")), "demo", [&] { ++raised; });
+  testing::OtherCopy running(std::filesystem::canonical(Path("data")), "demo");
+  ASSERT_TRUE(running.running());
   std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::current_path(folder_.path());
   const std::string spellings[] = {Path("data"), Path("data") + "/", Path(".") + "/./data", Path("link"), "data",
                                    "./data/"};
   for (const std::string& spelling : spellings) {
-    // The demo raises the running copy and ends at once when it finds one.
-    EXPECT_EQ(Run({"--headless", "--data-dir", spelling, "--until", "1000", "--log", Path("second.log")}), 0)
-        << spelling;
-    std::ifstream log(Path("second.log"));
-    std::stringstream lines;
-    lines << log.rdbuf();
-    EXPECT_EQ(lines.str().find("window close"), std::string::npos) << spelling << " ran a second copy";
+    // A desktop start: the demo raises the running copy and ends at once when it finds one.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--data-dir", spelling}), 0) << spelling;
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("a copy is already running"), std::string::npos) << spelling << " ran a second copy: " << said;
   }
   std::filesystem::current_path(here);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (raised < 6 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-  EXPECT_EQ(raised, 6);
+  EXPECT_TRUE(running.RaisedAtLeast(6));
 }
 
 }  // namespace

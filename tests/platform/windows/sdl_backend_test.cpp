@@ -94,6 +94,50 @@ TEST(SdlBackendStart, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
   }
 }
 
+// A display named but not there: one line of ours naming it, and nothing else on standard
+// error (Wayland's library would complain about XDG_RUNTIME_DIR were it asked). Nothing
+// listens at :399 or at the Wayland names below.
+TEST(SdlBackendStart, ADisplayNamedButNotThereIsNamedInOneLine) {
+  struct Case {
+    const char* x11;
+    const char* wayland;
+    const char* runtimeDir;
+    const char* said;
+  };
+  const std::string runtimeDir = ::testing::TempDir();
+  const Case cases[] = {
+      {":399", nullptr, nullptr, "no display could be opened at DISPLAY=:399"},
+      {nullptr, "wayland-399", nullptr,
+       "no display could be opened at WAYLAND_DISPLAY=wayland-399, as XDG_RUNTIME_DIR is not set"},
+      {nullptr, "wayland-399", runtimeDir.c_str(), "no display could be opened at WAYLAND_DISPLAY=wayland-399"},
+      {nullptr, "/nonexistent/wayland-399", nullptr,
+       "no display could be opened at WAYLAND_DISPLAY=/nonexistent/wayland-399"},
+      {":399", "wayland-399", nullptr,
+       "no display could be opened at DISPLAY=:399 or WAYLAND_DISPLAY=wayland-399, as XDG_RUNTIME_DIR is not set"},
+      {":399", "wayland-399", runtimeDir.c_str(),
+       "no display could be opened at DISPLAY=:399 or WAYLAND_DISPLAY=wayland-399"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    testing::ScopedEnv x11("DISPLAY", c.x11);
+    testing::ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
+    testing::ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtimeDir);
+    ::testing::internal::CaptureStderr();
+    std::string said;
+    try {
+      SdlBackend backend("test");
+    } catch (const std::runtime_error& error) {
+      said = error.what();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(said, c.said);
+  }
+  // The choice lasts for that start only: the driver the tests name is the one used next.
+  SdlBackend backend("test");
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+}
+
 class SdlBackendTest : public ::testing::Test {
  protected:
   SdlBackendTest() : backend_("test") {}
@@ -347,35 +391,64 @@ TEST(SdlBackendStart, AnAreaChangedInFullScreenIsTheWindowsOnLeavingIt) {
   EXPECT_EQ(minHeight, 214);
 }
 
-TEST_F(SdlBackendTest, AMessageBoxThatCannotBeShownTakesItsFirstButtonAndWakesTheWait) {
-  ::testing::internal::CaptureStderr();
-  backend_.OpenMessageBox(u"Do you want to exit game ?", u"PAUSE", MB_OKCANCEL);
-  int answer = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (answer == 0 && std::chrono::steady_clock::now() < until) {
-    backend_.WaitUntil(backend_.NowMs() + 5000);
-    answer = backend_.MessageBoxAnswer();
+// What the window shows of a picture of the area's size, read back from the renderer (the
+// offscreen driver's is the software one) at the top left of each device pixel's square.
+std::vector<std::uint32_t> Shown(SdlBackend& backend, int width, int height) {
+  SDL_Renderer* renderer = SDL_GetRenderer(backend.Window());
+  int outerWidth = 0;
+  int outerHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outerWidth, &outerHeight);
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(outerWidth) * static_cast<std::size_t>(outerHeight));
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.data(), outerWidth * 4), 0)
+      << SDL_GetError();
+  Letterbox box = FitArea(outerWidth, outerHeight, width, height);
+  std::vector<std::uint32_t> shown;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      shown.push_back(window[static_cast<std::size_t>((box.top + y * box.scale) * outerWidth + box.left + x * box.scale)] &
+                      0xFFFFFFu);
+    }
   }
-  std::string error = ::testing::internal::GetCapturedStderr();
-  // The offscreen driver the tests run on has no message boxes.
-  EXPECT_EQ(answer, IDOK);
-  EXPECT_NE(error.find("\"PAUSE\" \"Do you want to exit game ?\"; answering ok"), std::string::npos) << error;
+  return shown;
 }
 
-TEST_F(SdlBackendTest, ABoxTheProgramClosesGivesNoAnswerAndTheNextBoxWorks) {
-  ::testing::internal::CaptureStderr();
-  backend_.OpenMessageBox(u"first", u"PAUSE", MB_OKCANCEL);
-  backend_.CloseMessageBox();  // let go, whether or not its thread has answered yet
-  EXPECT_EQ(backend_.MessageBoxAnswer(), 0);
-  backend_.OpenMessageBox(u"second", u"PAUSE", MB_YESNO);
-  int answer = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (answer == 0 && std::chrono::steady_clock::now() < until) {
-    backend_.WaitUntil(backend_.NowMs() + 5000);
-    answer = backend_.MessageBoxAnswer();
+// A change to some rows uploads only those (PresentRows); the window then shows the whole
+// frame as it now stands, whichever rows changed, at the picture's edges too. The surface's
+// rows are longer than the picture's, as a game's may be.
+TEST_F(SdlBackendTest, AChangeToSomeRowsShowsTheWholeFrameAsItNowStands) {
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 320;
+  constexpr std::ptrdiff_t kStride = 256;
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kStride) * kHeight);
+  auto paint = [&](int first, int end, std::uint32_t seed) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < kStride; ++x) {
+        frame[static_cast<std::size_t>(y * kStride + x)] =
+            (seed * 2654435761u + static_cast<std::uint32_t>(y) * 977u + static_cast<std::uint32_t>(x) * 131u) &
+            0xFFFFFFu;
+      }
+    }
+  };
+  auto picture = [&] {
+    std::vector<std::uint32_t> rows;
+    for (int y = 0; y < kHeight; ++y) {
+      rows.insert(rows.end(), frame.begin() + y * kStride, frame.begin() + y * kStride + kWidth);
+    }
+    return rows;
+  };
+  paint(0, kHeight, 1);
+  backend_.Present(frame.data(), kWidth, kHeight, kStride);
+  ASSERT_EQ(Shown(backend_, kWidth, kHeight), picture());
+  struct Rows {
+    int first, end;
+  };
+  std::uint32_t seed = 2;
+  for (Rows rows : {Rows{100, 140}, Rows{0, 1}, Rows{319, 320}, Rows{7, 8}, Rows{0, 320}, Rows{150, 300}}) {
+    SCOPED_TRACE(::testing::Message() << "rows " << rows.first << " to " << rows.end);
+    paint(rows.first, rows.end, seed++);
+    backend_.PresentRows(frame.data(), kWidth, kHeight, kStride, rows.first, rows.end);
+    EXPECT_EQ(Shown(backend_, kWidth, kHeight), picture());
   }
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(answer, IDYES);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A device on the SDL backend for tests that drive it with SDL's own events: SDL's
-// offscreen driver (unless the run names another), a data folder of the test's, a stand-in
-// for the desktop's message box, and a game window to receive what the device hands on.
+// offscreen driver (unless the run names another), a data folder of the test's, and a game
+// window to receive what the device hands on.
 #pragma once
 
 #include <cstdlib>
@@ -15,14 +15,13 @@
 namespace handheld::testing {
 
 // Starts the device; the backend stays the device's until Device::Stop.
-inline SdlBackend& StartSdlDevice(const std::filesystem::path& dataDir, SdlBackend::BoxShower showBox) {
+inline SdlBackend& StartSdlDevice(const std::filesystem::path& dataDir) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Options options;
   options.gameName = "test";
   options.dataDir = dataDir.string();
   auto backend = std::make_unique<SdlBackend>("test");
   SdlBackend& sdl = *backend;
-  sdl.ShowBoxesWith(std::move(showBox));
   Device::Start(options, std::move(backend));
   return sdl;
 }

@@ -61,6 +61,10 @@ TEST_F(ConduoResourcesTest, FastForwardSoundJoinsItsEndToItsStart) {
   const int seam = std::abs(Sample(wave, 0) - Sample(wave, count - 1));
   EXPECT_LE(seam, largestStep) << "the step from the last sample to the first is one the sound makes anyway";
   EXPECT_LT(std::abs(Sample(wave, 0)), 1000) << "it starts near silence";
+  // Whole ticks of the game's 10 ms timer, so that the tick which finds a turn over starts
+  // the next one at the moment it ended.
+  const std::uint32_t rate = Le(wave, 24, 4);
+  EXPECT_EQ(count * 1000 % (rate * 10), 0u) << count << " samples at " << rate << " Hz";
 }
 
 TEST_F(ConduoResourcesTest, ShellStringsIconMenuAndAcceleratorsAreThere) {
