@@ -35,7 +35,7 @@ const std::map<std::string, std::string> kPrograms = {
 
 // Pictures the README shows that no README command makes, and where they come from.
 const std::map<std::string, std::string> kMadeElsewhere = {
-    {"korvane-play.png", "a frame that korvane_play_through_tests keeps with KORVANE_PLAY_SHOTS"},
+    {"korvane-play.png", "a frame of korvane_play_through_tests, which holds it against the picture"},
 };
 
 std::string Contents(const fs::path& file) {

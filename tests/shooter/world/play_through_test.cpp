@@ -9,6 +9,13 @@
 // game; KORVANE_PLAY_SHOTS=<folder> writes a frame of play every 15 seconds and around
 // each boss as PNG files; KORVANE_PLAY_HITS=1 prints every hit with its stage, frame, the
 // kind that hit and the boss's age.
+//
+// The README's picture of play near Jupiter (docs/korvane-play.png) is a frame of this run,
+// and the run checks it is still the frame it plays, so that the picture cannot go stale: a
+// change that moves it writes the new frame where the failure says, to be looked at and
+// copied over the picture. The check is left out when frames are kept (drawing every frame
+// takes the renderer's random numbers, so that run plays another game) or the game is
+// changed by the variables above.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +29,7 @@
 
 #include "../shell/screen_fixture.h"
 #include "frame_png.h"
+#include "shooter/shell/back_buffer.h"
 #include "shooter/shell/data_file.h"
 #include "shooter/shell/play_state.h"
 #include "shooter/shell/world_links.h"
@@ -31,6 +39,7 @@
 #include "shooter/world/play_screen.h"
 #include "shooter/world/stage_end.h"
 #include "stage_pilot.h"
+#include "support/screenshot.h"
 
 namespace korvane::testing {
 namespace {
@@ -46,6 +55,30 @@ constexpr std::int32_t kMostStageDamage = 400;
 int EnvNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::atoi(value) : fallback;
+}
+
+// The README's frame: stage 6, a frame this run draws (one in four).
+constexpr std::int32_t kReadmeStage = 5;
+constexpr std::int32_t kReadmeFrame = 1920;
+const std::filesystem::path kReadmePicture = std::filesystem::path(SOURCE_DIR) / "docs" / "korvane-play.png";
+
+// Whether the back buffer shows what the picture shows; if not, the frame is written
+// in the test's working folder for a look.
+void ExpectReadmePicture() {
+  const handheld::testing::Screenshot picture = handheld::testing::ReadScreenshot(kReadmePicture);
+  const std::vector<std::uint32_t> frame = BackBufferPixels();
+  std::size_t differing = frame.size();
+  if (picture.width == kScreenWidth && picture.height == kScreenHeight) {
+    differing = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) differing += picture.At(x, y) != frame[static_cast<std::size_t>(y * kScreenWidth + x)];
+    }
+  }
+  if (differing == 0) return;
+  const std::filesystem::path written = std::filesystem::absolute("korvane-play.png");
+  WriteBackBufferPng(written);
+  ADD_FAILURE() << kReadmePicture << " is no longer stage 6's frame " << kReadmeFrame << " of this run (" << differing
+                << " pixels differ): if the change is meant, look at " << written << " and copy it over the picture";
 }
 
 struct StageRecord {
@@ -109,6 +142,9 @@ TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollA
   const char* shotsEnv = std::getenv("KORVANE_PLAY_SHOTS");
   const std::filesystem::path shots = shotsEnv != nullptr ? shotsEnv : "";
   gDrawEveryFrame = !shots.empty();
+  const bool gameAsShipped = gDrawEveryFrame == false && std::getenv("KORVANE_PLAY_DIFFICULTY") == nullptr &&
+                             std::getenv("KORVANE_PLAY_CRAFT") == nullptr;
+  bool readmeFrameSeen = false;
   gPlayerShip.testShield = {};
   gPlayerShip.testShield.on = true;
 
@@ -151,6 +187,10 @@ TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollA
       record.levelAtBoss = gPlayerShip.attackLevel;
     }
     if (record.beatenAt < 0 && gPlayView.status == kBossDying) record.beatenAt = frame;
+    if (gameAsShipped && stage == kReadmeStage && frame == kReadmeFrame) {
+      readmeFrameSeen = true;
+      ExpectReadmePicture();
+    }
     const bool shot = frame % 250 == 0 || (record.bossAt >= 0 && record.beatenAt < 0 && (frame - record.bossAt) % 100 == 60);
     if (!shots.empty() && shot) {
       WriteBackBufferPng(shots / ("stage" + std::to_string(stage + 1) + "-" + std::to_string(10000 + frame).substr(1) + ".png"));
@@ -177,6 +217,7 @@ TEST_F(PlayThroughTest, FromTheLogoThroughEveryStageAndBossToTheEndingStaffRollA
                   r.damage);
     }
   }
+  EXPECT_TRUE(readmeFrameSeen || !gameAsShipped) << "the run reached the README's frame";
   EXPECT_GT(finalScore, 0);
   EXPECT_GE(gNewPlace, 0) << "a finished game's score enters the hall of fame";
 }
