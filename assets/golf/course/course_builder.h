@@ -12,7 +12,6 @@
 namespace golfcourse {
 
 inline constexpr int kHoles = 18;
-inline constexpr double kUnitsPerYard = 3.5;
 inline constexpr double kPracticeUnitsPerYard = 4.2822084;
 
 struct CourseText {

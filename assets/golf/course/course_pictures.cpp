@@ -47,13 +47,15 @@ Rgba Lerp(Rgb a, Rgb b, double t) { return Opaque(toolkit::Mix(a, b, std::clamp(
 Rgb GroundColor(Ground ground) {
   switch (ground) {
     // Fairway, rough and the out-of-bounds rough step down clearly in tone, so that from
-    // the tee the hole's shape reads at a glance; the green is the lightest of all.
-    case Ground::kGreen: return {118, 214, 92};
+    // the tee the hole's shape reads at a glance. The green is the lightest of all and
+    // yellower than the fairway, so that seen edge-on from an approach it still stands
+    // out; the out-of-bounds rough is a dull heath, browner and darker than the rough.
+    case Ground::kGreen: return {150, 232, 104};
     case Ground::kFairway: return {96, 182, 62};
     case Ground::kSand: return {226, 206, 150};
     case Ground::kLightRough: return {50, 110, 38};
     case Ground::kWater: return {52, 110, 178};
-    case Ground::kOutOfBounds: return {38, 82, 32};
+    case Ground::kOutOfBounds: return {48, 62, 28};
   }
   return {0, 0, 0};
 }

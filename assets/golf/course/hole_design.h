@@ -38,6 +38,9 @@
 
 namespace golfcourse {
 
+// Hole-model units in a yard of the course.
+inline constexpr double kUnitsPerYard = 3.5;
+
 class DesignError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

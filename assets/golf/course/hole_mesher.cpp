@@ -7,6 +7,12 @@ namespace golfcourse {
 
 namespace {
 
+// The computer player lays up on the fairway this far on from the tee and from each lay-up
+// while the pin lies beyond its longest club's carry, so that it never swings past full
+// power to reach.
+constexpr double kLayUpStep = 220 * kUnitsPerYard;
+constexpr double kLongestCarry = 240 * kUnitsPerYard;
+
 // Grid lines from `from` to `to`: `fine` apart inside any of the fine ranges, `coarse`
 // apart elsewhere.
 std::vector<int> GridLines(double from, double to, const std::vector<std::pair<double, double>>& fineRanges,
@@ -261,10 +267,10 @@ HoleMesh BuildHoleMesh(const HoleDesign& d) {
   if (!d.aims.empty()) {
     for (const Point2& p : d.aims) mesh.aims.push_back(object(p.x, p.z, 0));
   } else {
-    // The computer player lays up on the fairway 220 yards on while the pin lies beyond its
-    // longest club's carry (240 yards), so that it never swings past full power to reach.
+    // Without aim points of its own, the hole gets lay-ups along the fairway.
     Point2 from = d.tee;
-    for (double z = d.tee.z + 770; z < d.pin.z && std::hypot(d.pin.x - from.x, d.pin.z - from.z) > 840; z += 770) {
+    for (double z = d.tee.z + kLayUpStep; z < d.pin.z && std::hypot(d.pin.x - from.x, d.pin.z - from.z) > kLongestCarry;
+         z += kLayUpStep) {
       const LinePoint line = d.FairwayAt(z);
       from = {line.x, z};
       if (d.GroundAt(line.x, z) == Ground::kFairway) mesh.aims.push_back(object(line.x, z, 0));

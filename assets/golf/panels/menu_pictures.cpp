@@ -1,7 +1,9 @@
 // The menu column at the right of the view (with and without the hole map), its popup of
 // actions, its view menu, the highlights and the labels of the view in use.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "panel_art.h"
 
@@ -25,8 +27,7 @@ constexpr int kPopupX = 114, kPopupY = 5, kPopupW = 77, kPopupH = 126;
 constexpr int kItemX = 119, kItemW = 70;
 // The view menu, drawn 47 lower while the map is shown: presets 12 high from y 4, 13 apart;
 // the two layouts from y 58. The lit bar is drawn at x 143; its picture reaches 10 further
-// left, so that it fills the menu between its rims (2 wide) and every label, "Landscape"
-// too, is centred in the menu.
+// left, so that it fills the menu between its rims (2 wide), under labels centred there.
 constexpr int kViewMenuX = 131, kViewMenuW = 60, kViewMenuH = 88;
 constexpr int kRimWidth = 2;
 constexpr int kViewItemX = kViewMenuX + kRimWidth, kViewItemW = kViewMenuW - 2 * kRimWidth, kViewItemH = 12;
@@ -80,25 +81,71 @@ RgbaImage PopupFrame(bool pro) {
   return c.ToImage();
 }
 
+// The first and last columns a line of text inks, its shadow included, when drawn with its
+// left edge at x 0.
+std::pair<int, int> InkColumns(const std::string& text, const toolkit::TextStyle& style) {
+  constexpr int kMargin = 8, kHeight = 16;
+  Canvas scratch(kViewMenuW + 2 * kMargin, kHeight, toolkit::kTransparent);
+  scratch.SetEdges(toolkit::Edges::kCrisp);
+  scratch.DrawText(text, kMargin, 0, style, Align::kLeft);
+  const RgbaImage image = scratch.ToImage();
+  int first = image.width, last = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y).a < 128) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  return {first - kMargin, last - kMargin};
+}
+
+// The room between a frame's side rims: the first and last columns inside them, the rims
+// being the columns drawn down the whole straight run of the sides.
+std::pair<int, int> RoomBetweenRims(const RgbaImage& frame, int radius) {
+  auto rim = [&](int x) {
+    for (int y = radius + 2; y < frame.height - radius - 2; ++y) {
+      if (frame.at(x, y).a < 128) return false;
+    }
+    return true;
+  };
+  int left = 0, right = frame.width - 1;
+  while (left < frame.width && !rim(left)) ++left;
+  while (left < frame.width && rim(left)) ++left;
+  while (right >= 0 && !rim(right)) --right;
+  while (right >= 0 && rim(right)) --right;
+  return {left, right};
+}
+
 RgbaImage ViewMenuFrame() {
   Canvas c(kViewMenuW, kViewMenuH, toolkit::kTransparent);
   c.SetEdges(toolkit::Edges::kCrisp);
   Rim(c, 0, 0, kViewMenuW, kViewMenuH, 4);
+  // Every label's ink, its shadow with it, sits in the middle of the room the rims leave;
+  // set by its advance instead, a wide label runs off centre, its shadow into a rim.
+  const auto [roomLeft, roomRight] = RoomBetweenRims(c.ToImage(), 4);
+  const int room = roomRight - roomLeft + 1;
+  auto centred = [&](const std::string& text, int top, const toolkit::TextStyle& style) {
+    const auto [first, last] = InkColumns(text, style);
+    c.DrawText(text, roomLeft + (room - (last - first + 1)) / 2 - first, top, style, Align::kLeft);
+  };
+  const toolkit::TextStyle presetStyle{
+      .font = toolkit::Font::kSansBold, .pixelSize = 9, .color = A(kLetter), .shadow = A(kOutline)};
   const char* presets[4] = {"Normal", "Down", "Top", "Back"};
-  // Every label is centred on the lit bar that marks it, and the two layouts' labels are
-  // set in the widest face that leaves a pixel of the bar either side of the longer one.
-  const double middle = kViewItemX - kViewMenuX + kViewItemW / 2.0;
-  for (int i = 0; i < 4; ++i) Letter(c, presets[i], middle, i * (kViewItemH + 1) + 4, 9, kLetter, Align::kCenter);
+  for (int i = 0; i < 4; ++i) centred(presets[i], i * (kViewItemH + 1) + 4, presetStyle);
   c.DrawLine({5.0, 56.5}, {kViewMenuW - 5.0, 56.5}, {A(kGoldShade), 1});
+  // The two layouts' labels are set in the widest face that leaves a pixel of room either
+  // side of the longer one.
   const toolkit::Font faces[] = {toolkit::Font::kSansBold, toolkit::Font::kSansCondensedBold,
                                  toolkit::Font::kSansCondensed};
   toolkit::TextStyle style{.font = faces[0], .pixelSize = 9, .color = A(kGold), .shadow = A(kOutline)};
   for (toolkit::Font face : faces) {
     style.font = face;
-    if (c.MeasureText("Landscape", style).width <= kViewItemW - 2) break;
+    const auto [first, last] = InkColumns("Landscape", style);
+    if (last - first + 1 <= room - 2) break;
   }
-  c.DrawText("Portrait", middle, 58, style, Align::kCenter);
-  c.DrawText("Landscape", middle, 71, style, Align::kCenter);
+  centred("Portrait", 58, style);
+  centred("Landscape", 71, style);
   return c.ToImage();
 }
 

@@ -131,6 +131,26 @@ TEST_F(SceneRenderTest, OtherViewsOfOneHole) {
   Shot("green.png");
 }
 
+// The grounds a player must tell apart stand apart in brightness: the green from the
+// fairway (seen edge-on from an approach it is a thin strip beyond it), and the
+// out-of-bounds rough from the rough in play.
+TEST_F(SceneRenderTest, GroundsToTellApartDifferInTone) {
+  auto brightness = [&](const char* name) {
+    const TxrPicture* texture = app_->display->FindPicture(name);
+    EXPECT_TRUE(texture != nullptr && texture->HasPlainPixels()) << name;
+    if (texture == nullptr || !texture->HasPlainPixels()) return 0.0;
+    double sum = 0;
+    const int count = texture->stride * texture->height;
+    for (int i = 0; i < count; ++i) {
+      const std::uint16_t c = texture->palette[texture->pixels[i]];
+      sum += (0.299 * (c >> 10 & 31) + 0.587 * (c >> 5 & 31) + 0.114 * (c & 31)) * 255 / 31;
+    }
+    return sum / count;
+  };
+  EXPECT_GE(brightness("m_green.txr") - brightness("m_fairway.txr"), 40);
+  EXPECT_GE(brightness("m_rough_a.txr") - brightness("m_rough.txr"), 26);
+}
+
 TEST_F(SceneRenderTest, TheSkyWrapsWithTheBallsVerticalSpeed) {
   ASSERT_TRUE(app_->scene->LoadHole(0));
   app_->ball->motion.position = app_->scene->tee.position;

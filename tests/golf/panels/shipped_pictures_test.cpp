@@ -3,6 +3,8 @@
 // hit areas and the layout assume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +162,51 @@ TEST_F(ShippedPicturesTest, StatusFiguresFitTheStrip) {
   // The yards to the pin (yellow, from 57) end well short of the length's well (from 87).
   EXPECT_LE(57 + 3 * app_->display->digits[10].width, 84) << "the yards to the pin run into the length";
   EXPECT_LE(app_->display->placeholder->height, 10);
+}
+
+// The view menu's labels, "Landscape" with its shadow the widest, sit in the middle of the
+// room between the rims (the columns drawn all down the menu's sides), within a pixel,
+// and touch neither rim.
+TEST_F(ShippedPicturesTest, ViewMenuLabelsAreCentredBetweenTheRims) {
+  const TxrPicture& frame = *menu_->viewMenuFrame;
+  GolfDisplay& display = *app_->display;
+  constexpr std::uint16_t kUndrawn = 0x7C1F;
+  std::fill_n(display.backBuffer, 240 * 320, kUndrawn);
+  display.DrawPicture(0, 0, &frame);
+  auto drawn = [&](int x, int y) { return display.backBuffer[y * 240 + x] != kUndrawn; };
+  auto rim = [&](int x) {
+    for (int y = frame.y + 8; y < frame.y + frame.height - 8; ++y) {
+      if (!drawn(x, y)) return false;
+    }
+    return true;
+  };
+  int inLeft = frame.x, inRight = frame.x + frame.width - 1;
+  while (inLeft < inRight && !rim(inLeft)) ++inLeft;
+  while (inLeft < inRight && rim(inLeft)) ++inLeft;
+  while (inRight > inLeft && !rim(inRight)) --inRight;
+  while (inRight > inLeft && rim(inRight)) --inRight;
+  ASSERT_GT(inRight - inLeft, 40) << "no rims on both sides";
+  struct Label {
+    const char* name;
+    int top;
+  };
+  for (const Label label : {Label{"Normal", 4}, Label{"Down", 17}, Label{"Top", 30}, Label{"Back", 43},
+                            Label{"Portrait", 58}, Label{"Landscape", 71}}) {
+    SCOPED_TRACE(label.name);
+    int first = inRight + 1, last = inLeft - 1;
+    // Below the rounded corners (6 rows), which reach into the room.
+    for (int y = frame.y + std::max(label.top, 6); y < frame.y + label.top + 12; ++y) {
+      for (int x = inLeft; x <= inRight; ++x) {
+        if (!drawn(x, y)) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    ASSERT_LE(first, last) << "no lettering";
+    const int left = first - inLeft, right = inRight - last;
+    EXPECT_GE(std::min(left, right), 1) << "touches a rim";
+    EXPECT_LE(std::abs(left - right), 1) << left << " px on the left, " << right << " on the right";
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 //
 // TEEVALE2_TEE_SWEEP=all adds a report (no test): every club at full and three-quarter power
 // along a person's aim, accuracy -0.3 to 0.3, in calm air and two wind strengths from eight
-// sides, with the shots called out of bounds on each hole.
+// sides, with the shots called out of bounds on each hole, and how many of 100 computer
+// seats' tee shots, drawn as a round draws them, found water.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 
 #include "golf/engine/round_inputs.h"
 #include "golf/panels/club_panel.h"
+#include "golf/panels/wind_panel.h"
 #include "golf/round/computer_player.h"
 #include "golf/round/swing_panel.h"
 #include "golf/rounds/club_table.h"
@@ -68,6 +70,11 @@ class TeeShotsTest : public RoundTest {
     ball().AimAt(target.x, target.y, target.z);
     onTee_ = ball().motion;
   }
+  // Aims as a computer seat's turn does: at the first aim point, or the pin.
+  void AimAsComputer() {
+    HoleModel& hole = scene().hole;
+    AimAt(hole.AimPointCount() > 0 ? hole.AimPoint(0) : scene().pin.position);
+  }
 
   // Fires the shot from the tee as the swing does and steps the round screen until it has
   // judged it.
@@ -103,16 +110,35 @@ class TeeShotsTest : public RoundTest {
   // The computer seat's plan from the tee toward its first aim point (the pin when the hole
   // has none), with the power drawn at either end of its spread.
   ComputerShot ComputerPlan(bool strongest) {
-    HoleModel& hole = scene().hole;
-    const Vec3 pin = scene().pin.position;
-    const Vec3 target = hole.AimPointCount() > 0 ? hole.AimPoint(0) : pin;
     static int draws;
     static bool high;
     draws = 0;
     high = strongest;
     // Power first, then accuracy (drawn at the middle, and unused: the test sets its own).
-    auto random = [] { return draws++ == 0 ? (high ? handheld::crt::kRandMax : 0) : handheld::crt::kRandMax / 2; };
+    return ComputerPlan([] { return draws++ == 0 ? (high ? handheld::crt::kRandMax : 0) : handheld::crt::kRandMax / 2; });
+  }
+  ComputerShot ComputerPlan(int (*random)()) {
+    HoleModel& hole = scene().hole;
+    const Vec3 pin = scene().pin.position;
+    const Vec3 target = hole.AimPointCount() > 0 ? hole.AimPoint(0) : pin;
     return PlanComputerShot(hole, onTee_.position, target, pin, scene().yardScale, random);
+  }
+
+  // Tee shots a computer seat plays as a round draws them, from a fixed seed: each turn's
+  // wind, then the seat's plan toward its first aim point. Counts those that found water.
+  int ComputerTeeShotsInWater(int shots) {
+    AimAsComputer();
+    WindPanel& wind = *static_cast<WindPanel*>(app().windPanel);
+    handheld::crt::srand(1);
+    int water = 0;
+    for (int shot = 0; shot < shots; ++shot) {
+      wind.NewWind();
+      const std::int32_t from = wind.direction - static_cast<std::int32_t>(onTee_.angles.y);
+      const float strength = wind.strength;
+      const ComputerShot plan = ComputerPlan(handheld::crt::rand);
+      water += Play({plan.club, plan.power, plan.accuracy, strength, from}).water;
+    }
+    return water;
   }
 
   MotionState onTee_;
@@ -140,12 +166,32 @@ TEST_P(EveryTeeTest, ShotsAlongTheTeeAimStayInPlay) {
   };
   playLine("a person", turnClub_, {kFullPower, kThreeQuarterPower});
   const ComputerShot weakest = ComputerPlan(false), strongest = ComputerPlan(true);
-  HoleModel& hole = scene().hole;
-  AimAt(hole.AimPointCount() > 0 ? hole.AimPoint(0) : scene().pin.position);
+  AimAsComputer();
   playLine("a computer seat", weakest.club, {weakest.power, strongest.power});
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, EveryTeeTest, ::testing::Range(0, 18));
+
+// The short hole over water (the eleventh): the water takes a person's three-quarter swing
+// with the club the turn hands them, but neither their full swing nor the weakest shot a
+// computer seat plans, so that computer seats seldom find it in a round's winds.
+TEST_F(TeeShotsTest, TheShortHoleOverWaterTakesAThreeQuarterSwingOnly) {
+  constexpr int kOverWater = 10;
+  StartOnTee(kOverWater);
+  const ClubPick personClub = turnClub_;
+  EXPECT_TRUE(Play({personClub, kThreeQuarterPower}).water) << "a three-quarter swing carried the water";
+  for (int wind = -1; wind < 8; ++wind) {
+    const ShotEnd end = Play({personClub, kFullPower, 0, wind < 0 ? 0.0f : 1.0f, wind < 0 ? 0 : 45 * wind});
+    EXPECT_FALSE(end.water) << "a full swing in the water, wind " << (wind < 0 ? "calm" : std::to_string(45 * wind));
+  }
+  const ComputerShot weakest = ComputerPlan(false);
+  AimAsComputer();
+  for (float accuracy : {0.0f, 0.18f, -0.18f}) {
+    EXPECT_FALSE(Play({weakest.club, weakest.power, accuracy}).water)
+        << "a computer seat's weakest planned shot in the water, accuracy " << accuracy;
+  }
+  EXPECT_LE(ComputerTeeShotsInWater(100), 10);
+}
 
 // The report: not a test, run on request. TEEVALE2_TEE_SWEEP holds "all" or the numbers of
 // the holes to sweep. Beside every club, the counts for the clubs a person would take from
@@ -168,8 +214,8 @@ TEST_F(TeeShotsTest, SweepReport) {
     }
   };
   Counts all[2];
-  std::printf("       every club:                  tee clubs:\n");
-  std::printf("hole  shots   out  in air  water    shots   out  in air  water\n");
+  std::printf("       every club:                  tee clubs:                    computer:\n");
+  std::printf("hole  shots   out  in air  water    shots   out  in air  water    water/100\n");
   for (int holeIndex = 0; holeIndex < 18; ++holeIndex) {
     if (!chosen.empty() && chosen.count(holeIndex) == 0) continue;
     StartOnTee(holeIndex);
@@ -193,8 +239,9 @@ TEST_F(TeeShotsTest, SweepReport) {
         }
       }
     }
-    std::printf("%4d %6d %5d %7d %6d   %6d %5d %7d %6d\n", holeIndex + 1, hole[0].shots, hole[0].out, hole[0].inAir,
-                hole[0].water, hole[1].shots, hole[1].out, hole[1].inAir, hole[1].water);
+    const int computerWater = ComputerTeeShotsInWater(100);
+    std::printf("%4d %6d %5d %7d %6d   %6d %5d %7d %6d   %10d\n", holeIndex + 1, hole[0].shots, hole[0].out,
+                hole[0].inAir, hole[0].water, hole[1].shots, hole[1].out, hole[1].inAir, hole[1].water, computerWater);
   }
   std::printf(" all %6d %5d %7d %6d   %6d %5d %7d %6d\n", all[0].shots, all[0].out, all[0].inAir, all[0].water,
               all[1].shots, all[1].out, all[1].inAir, all[1].water);
