@@ -227,7 +227,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       TakeAction(action);
       continue;
     }
-    if (HeldFromABox(queue_.front().input)) {
+    if (HeldFromABox(queue_.front())) {
       queue_.pop_front();
       continue;
     }
@@ -245,6 +245,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
     if (!message || !MatchesFilter(message->hwnd, message->message, filter, filterMin, filterMax)) continue;
     out = *message;
     if (remove) {
+      if (it->isInput) NoteWhatTheGameSaw(it->input);
       if (it->isInput && (it->input.kind == Kind::KeyDown || it->input.kind == Kind::KeyUp)) {
         keyModifiers_ = it->input.modifiers;
       }

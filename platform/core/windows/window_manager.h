@@ -134,6 +134,7 @@ class WindowManager {
     MSG message{};
     InputEvent input;
     bool offered = false;  // already offered to the input handler
+    bool lostRelease = false;  // a release the game missed while a box was up (see HandBackReleases)
     // Text: how far its messages have gone, three steps a character (key down,
     // character, key up; steps without a key are passed over).
     std::size_t textStep = 0;
@@ -163,7 +164,14 @@ class WindowManager {
   // A key pressed while a box or dialog was up is theirs until it is let go: if it is
   // still held when they go, its repeats and its release do not reach the game, which
   // never saw it pressed. True for such input once the boxes are gone (it is dropped).
-  bool HeldFromABox(const InputEvent& input);
+  bool HeldFromABox(const QueueEntry& entry);
+  // What the game has seen of the keys and the stylus: pressed and not yet let go.
+  void NoteWhatTheGameSaw(const InputEvent& input);
+  // A key or the stylus the game saw pressed and that was let go while a box was up: the
+  // box took the release, so the game is told of it once the last box has gone, before
+  // any later input (else it would go on acting as if it were still held).
+  void NoteReleaseOnABox(const InputEvent& input);
+  void HandBackReleases();
   std::optional<MSG> Resolve(const QueueEntry& entry) const;
   bool Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax, bool remove);
   bool MatchesFilter(HWND window, UINT message, HWND filter, UINT filterMin, UINT filterMax) const;
@@ -191,6 +199,9 @@ class WindowManager {
   int modalDepth_ = 0;
   bool messageBoxOpen_ = false;
   std::vector<std::uint32_t> boxKeys_;  // keys pressed on boxes, not yet let go
+  std::vector<std::uint32_t> gameKeys_;  // keys the game last saw pressed
+  bool gameStylusDown_ = false;          // the game last saw the stylus go down
+  std::vector<InputEvent> lostReleases_;  // releases of those the boxes took, in order
   std::uint32_t keyModifiers_ = 0;  // as of the last key message taken from the queue
 
   TimerTable timers_;

@@ -112,6 +112,10 @@ TEST_F(MessageBoxTest, KeysAndTapsAnswerItAsAPlayerExpects) {
       {"Start declines", MB_OKCANCEL, {{VK_APP4}}, IDCANCEL},
       {"Start says No", MB_YESNO, {{VK_APP4}}, IDNO},
       {"Start in a box with OK alone", MB_OK, {{VK_APP4}}, IDOK},
+      // Cancel, where there is one, over No: a "save first?" box must not quit unsaved.
+      {"Start cancels a yes/no/cancel box", MB_YESNOCANCEL, {{VK_APP4}}, IDCANCEL},
+      {"Escape cancels a yes/no/cancel box", MB_YESNOCANCEL, {{VK_ESCAPE}}, IDCANCEL},
+      {"Escape cancels a retry/cancel box", MB_RETRYCANCEL, {{VK_ESCAPE}}, IDCANCEL},
       {"a tap on Cancel", MB_OKCANCEL, {{0, 1}}, IDCANCEL},
       {"a tap on OK", MB_OKCANCEL, {{0, 0}}, IDOK},
       {"a tap beside the box does nothing", MB_OKCANCEL, {{0, 2}, {VK_ESCAPE}}, IDCANCEL},
@@ -221,6 +225,42 @@ TEST_F(MessageBoxTest, AKeyPressedOnTheBoxNeverReachesTheGame) {
     if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) keys.emplace_back(r.message, r.wParam);
   }
   EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
+}
+
+// A key or the stylus the game saw pressed and that is let go while a box is up: the box
+// takes the release, and the game is told of it as soon as the box has gone, before any
+// later input, or it would act as if it were still held (a craft firing by itself). A key
+// held through the box stays the game's; one pressed again on the box is the box's.
+TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
+  HWND window = GreenGame();
+  const BoxPlace box = PauseBoxIn(240, 294);
+  for (std::uint32_t key : {VK_UP, VK_DOWN, VK_RIGHT}) Feed(Input(Kind::KeyDown, 0, 0, key));
+  Feed(Input(Kind::StylusDown, 10, 20));
+  DispatchAll();
+  backend().ScheduleAnswer(kNever, IDOK);
+  Key(10, VK_DOWN, Kind::KeyUp);
+  At(15, Input(Kind::StylusUp, 12, 22));
+  Key(20, VK_UP, Kind::KeyUp);
+  Key(30, VK_DOWN);           // pressed again on the box: the box's
+  Tap(100, box.Button(0));    // answers at 150, with Down still held
+  Key(160, VK_LEFT);          // later input
+  Key(180, VK_RIGHT, Kind::KeyUp);
+  Key(200, VK_DOWN, Kind::KeyUp);
+  SetTimer(window, 1, 300, nullptr);
+  received.clear();
+  EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
+  std::vector<std::pair<UINT, WPARAM>> input;
+  for (const Received& r : received) {
+    if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) input.emplace_back(r.message, r.wParam);
+    if (r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONUP) input.emplace_back(r.message, static_cast<WPARAM>(r.lParam));
+  }
+  EXPECT_EQ(input, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_DOWN},
+                                                         {WM_LBUTTONUP, static_cast<WPARAM>(MAKELPARAM(12, 22))},
+                                                         {WM_KEYUP, VK_UP},
+                                                         {WM_KEYDOWN, VK_LEFT},
+                                                         {WM_KEYUP, VK_RIGHT}}));
 }
 
 // The games' boxes as a player sees them, for looking at: HH_BOX_SHOTS=DIR writes each as
