@@ -1,6 +1,7 @@
 // Message boxes on the desktop, through the SDL backend with SDL's own events: the box is
 // drawn in the game's window over its picture and answered there by keys, a tap and a
-// controller; a held key answers once and is not pressed again when the box goes; and a
+// controller; a held key answers once and is not pressed again when the box goes; a key
+// the game saw pressed and let go under the box is let go for the game; and a
 // close from the desktop (the window's close, a quit, SIGTERM) dismisses whatever box or
 // dialog is up, then closes the game, which ends with nothing left running.
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The message box in the game's window, headless: drawn over whatever the game last drew
 // (GDI or the GAPI frame buffer), upright on a turned screen, answered by keys and taps as
 // well as by a script's answer; a key pressed on it never reaches the game, however long it
-// is held after the box has gone.
+// is held after the box has gone, and one the game saw pressed and let go on it is let go
+// for the game once it has gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
