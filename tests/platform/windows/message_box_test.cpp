@@ -81,6 +81,24 @@ class MessageBoxTest : public WindowTest {
     At(afterMs, Input(Kind::StylusDown, at.x, at.y));
     At(afterMs + 50, Input(Kind::StylusUp, at.x, at.y));
   }
+
+  // Opens the pause box, which the scheduled input answers OK, and runs the game for
+  // `forMs`: the keys (message, key) and the stylus (message, point) the game received.
+  std::vector<std::pair<UINT, WPARAM>> InputWithABox(HWND window, UINT forMs) {
+    SetTimer(window, 1, forMs, nullptr);
+    received.clear();
+    EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
+    std::vector<std::pair<UINT, WPARAM>> input;
+    for (const Received& r : received) {
+      if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) input.emplace_back(r.message, r.wParam);
+      if (r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONUP) {
+        input.emplace_back(r.message, static_cast<WPARAM>(r.lParam));
+      }
+    }
+    return input;
+  }
 };
 
 TEST_F(MessageBoxTest, KeysAndTapsAnswerItAsAPlayerExpects) {
@@ -216,16 +234,8 @@ TEST_F(MessageBoxTest, AKeyPressedOnTheBoxNeverReachesTheGame) {
   Key(900, VK_UP, Kind::KeyUp);
   Key(1000, VK_LEFT);         // a new press: the game's
   Key(1050, VK_LEFT, Kind::KeyUp);
-  SetTimer(window, 1, 1100, nullptr);
-  received.clear();
-  EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
-  std::vector<std::pair<UINT, WPARAM>> keys;
-  for (const Received& r : received) {
-    if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) keys.emplace_back(r.message, r.wParam);
-  }
-  EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
+  EXPECT_EQ(InputWithABox(window, 1100),
+            (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
 }
 
 // A key or the stylus the game saw pressed and that is let go while a box is up: the box
@@ -247,17 +257,7 @@ TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
   Key(160, VK_LEFT);          // later input
   Key(180, VK_RIGHT, Kind::KeyUp);
   Key(200, VK_DOWN, Kind::KeyUp);
-  SetTimer(window, 1, 300, nullptr);
-  received.clear();
-  EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
-  std::vector<std::pair<UINT, WPARAM>> input;
-  for (const Received& r : received) {
-    if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) input.emplace_back(r.message, r.wParam);
-    if (r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONUP) input.emplace_back(r.message, static_cast<WPARAM>(r.lParam));
-  }
-  EXPECT_EQ(input, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_DOWN},
+  EXPECT_EQ(InputWithABox(window, 300), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_DOWN},
                                                          {WM_LBUTTONUP, static_cast<WPARAM>(MAKELPARAM(12, 22))},
                                                          {WM_KEYUP, VK_UP},
                                                          {WM_KEYDOWN, VK_LEFT},
