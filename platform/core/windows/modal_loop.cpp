@@ -1,6 +1,7 @@
 // Modal loops, as dialogs and message boxes run them, and the input handlers they give
 // the desktop's input to.
 #include <algorithm>
+#include <utility>
 
 #include "core/device.h"
 #include "core/event_log.h"
@@ -18,6 +19,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
   if (closeOnItsWay_) cancel();
   ++modalDepth_;
   modalCancels_.push_back(cancel);
+  const std::function<bool()>* outerDone = std::exchange(modalDone_, &done);
   HWND giveBack = focus_ != nullptr ? focus_ : lastFocus_;
   ChangeFocus(nullptr);
   bool ownerWasEnabled = IsWindow(owner) && !EnableWindow(owner, false);
@@ -41,6 +43,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
 
   --modalDepth_;
   modalCancels_.pop_back();
+  modalDone_ = outerDone;
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, true);
   if (quit) PostQuitMessage(quitCode);
   if (modalDepth_ > 0) return;

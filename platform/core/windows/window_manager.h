@@ -53,10 +53,11 @@ class WindowManager {
   // the focus window gets WM_SETFOCUS back. Meanwhile stylus, keys and text go to the top
   // input handler (see PushInputHandler) and are otherwise dropped, as input to a disabled
   // owner; WM_QUIT is kept and posted again after the loop. `done` is checked before each
-  // message. Loops nest. A desktop close ends the loop and every loop around it through
-  // their `cancel` (the box's own way of being dismissed, which must make `done` true),
-  // as does any loop started before the close reaches the main window, which it does once
-  // the outermost loop has ended.
+  // message and each piece of input: what comes after the box is done, even in the same
+  // batch from the desktop, is left for what runs next. Loops nest. A desktop close ends
+  // the loop and every loop around it through their `cancel` (the box's own way of being
+  // dismissed, which must make `done` true), as does any loop started before the close
+  // reaches the main window, which it does once the outermost loop has ended.
   void RunModalLoop(HWND owner, const std::function<bool()>& done, const std::function<void()>& cancel);
   bool InModalLoop() const { return modalDepth_ > 0; }
 
@@ -193,6 +194,7 @@ class WindowManager {
   std::deque<QueueEntry> queue_;
   std::vector<InputEvent> heldCloses_;  // desktop closes waiting for a modal loop to end
   std::vector<std::function<void()>> modalCancels_;  // the running modal loops', innermost last
+  const std::function<bool()>* modalDone_ = nullptr;   // the innermost loop's
   bool closeOnItsWay_ = false;  // a desktop close that ended modal loops has not reached the window yet
   bool quitPending_ = false;
   int quitCode_ = 0;

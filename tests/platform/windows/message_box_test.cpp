@@ -254,7 +254,7 @@ TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
   Key(20, VK_UP, Kind::KeyUp);
   Key(30, VK_DOWN);           // pressed again on the box: the box's
   Tap(100, box.Button(0));    // answers at 150, with Down still held
-  Key(160, VK_LEFT);          // later input
+  Key(150, VK_LEFT);          // later input, as the box is answered: the game's
   Key(180, VK_RIGHT, Kind::KeyUp);
   Key(200, VK_DOWN, Kind::KeyUp);
   EXPECT_EQ(InputWithABox(window, 300), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_DOWN},
