@@ -342,7 +342,8 @@ void DialogBox::Key(const InputEvent& input) {
   const bool box = messageBox_.has_value();
   const bool confirm = input.key == VK_RETURN || (box && input.key == VK_SPACE) ||
                        (box && input.controller && input.key == VK_APP2);
-  const bool decline = input.key == VK_ESCAPE || (box && input.key == VK_APP4);
+  // Start is the desktop's Escape: it backs out of a dialog as of a message box.
+  const bool decline = input.key == VK_ESCAPE || input.key == VK_APP4;
   if (confirm) {
     int focused = FocusedButton();
     Command(focused != kNoControl ? dialog_.controls[static_cast<std::size_t>(focused)].id : IDOK);

@@ -277,6 +277,8 @@ TEST(DesktopBox, IsDrawnInTheWindowAndAnsweredAsAPlayerExpects) {
       // gone; held through the box, it stays the game's.
       {"fire let go under the box", Opens::OkCancel, {{Act::Up, SDLK_LCTRL}, {Act::Down, SDLK_ESCAPE}},
        answered(IDCANCEL, {fireUp}), {}, true},
+      {"Escape backs out of a dialog", Opens::Dialog, {{Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_ESCAPE}},
+       answered(IDCANCEL, {startUp})},
       {"fire let go under a dialog", Opens::Dialog, {{Act::Up, SDLK_LCTRL}, {Act::Down, SDLK_RETURN}},
        answered(IDOK, {fireUp}), {}, true},
       {"fire held through the box", Opens::OkCancel, {{Act::Repeat, SDLK_LCTRL}, {Act::Down, SDLK_ESCAPE}},
