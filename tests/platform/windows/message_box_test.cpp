@@ -264,6 +264,22 @@ TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
                                                          {WM_KEYUP, VK_RIGHT}}));
 }
 
+// A release handed back is not lost to a second box the game opens at once, before it has
+// taken its input: it reaches the game when that box has gone.
+TEST_F(MessageBoxTest, AReleaseHandedBackWaitsOutTheNextBox) {
+  HWND window = GreenGame();
+  const BoxPlace box = PauseBoxIn(240, 294);
+  Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
+  DispatchAll();
+  backend().ScheduleAnswer(kNever, IDOK);
+  Key(10, VK_UP, Kind::KeyUp);
+  Tap(20, box.Button(0));
+  Tap(100, box.Button(0));
+  EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
+  backend().ScheduleAnswer(kNever, IDOK);
+  EXPECT_EQ(InputWithABox(window, 300), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}}));
+}
+
 // The games' boxes as a player sees them, for looking at: HH_BOX_SHOTS=DIR writes each as
 // a PNG file at scale 1 (the games' own texts and kinds, over a game's picture).
 TEST_F(MessageBoxTest, PicturesForLookingAt) {
