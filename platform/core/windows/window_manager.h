@@ -165,6 +165,7 @@ class WindowManager {
   // A key pressed while a box or dialog was up is theirs until it is let go: if it is
   // still held when they go, its repeats and its release do not reach the game, which
   // never saw it pressed. True for such input once the boxes are gone (it is dropped).
+  // While a box is up it also notes the releases the box takes (NoteReleaseOnABox).
   bool HeldFromABox(const QueueEntry& entry);
   // What the game has seen of the keys and the stylus: pressed and not yet let go.
   void NoteWhatTheGameSaw(const InputEvent& input);
