@@ -82,6 +82,16 @@ class MessageBoxTest : public WindowTest {
     At(afterMs + 50, Input(Kind::StylusUp, at.x, at.y));
   }
 
+  // A green game that saw Up pressed, with a script answer for the next box that never
+  // comes in time.
+  HWND GameHoldingUp() {
+    HWND window = GreenGame();
+    Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
+    DispatchAll();
+    backend().ScheduleAnswer(kNever, IDOK);
+    return window;
+  }
+
   // Opens the pause box, which the scheduled input answers OK, and runs the game for
   // `forMs`: the keys (message, key) and the stylus (message, point) the game received.
   std::vector<std::pair<UINT, WPARAM>> InputWithABox(HWND window, UINT forMs) {
@@ -223,11 +233,8 @@ TEST_F(MessageBoxTest, IsDrawnOverTheGameWhicheverWayItDrewAndTheGameComesBack) 
 // gone, neither its repeats nor its release reach the game. A key the game saw pressed
 // before the box goes on being the game's.
 TEST_F(MessageBoxTest, AKeyPressedOnTheBoxNeverReachesTheGame) {
-  HWND window = GreenGame();
+  HWND window = GameHoldingUp();
   const BoxPlace box = PauseBoxIn(240, 294);
-  Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
-  DispatchAll();
-  backend().ScheduleAnswer(kNever, IDOK);
   Key(50, VK_LEFT);           // on the box: held on, it would repeat from 550 ms
   Tap(100, box.Button(0));    // answers
   Key(800, VK_LEFT, Kind::KeyUp);
@@ -267,11 +274,8 @@ TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
 // A release handed back is not lost to a second box the game opens at once, before it has
 // taken its input: it reaches the game when that box has gone.
 TEST_F(MessageBoxTest, AReleaseHandedBackWaitsOutTheNextBox) {
-  HWND window = GreenGame();
+  HWND window = GameHoldingUp();
   const BoxPlace box = PauseBoxIn(240, 294);
-  Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
-  DispatchAll();
-  backend().ScheduleAnswer(kNever, IDOK);
   Key(10, VK_UP, Kind::KeyUp);
   Tap(20, box.Button(0));
   Tap(100, box.Button(0));
