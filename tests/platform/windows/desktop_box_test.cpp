@@ -31,6 +31,7 @@ namespace {
 constexpr UINT kAfter = WM_USER;       // posted once the box has its answer
 constexpr UINT_PTR kBoxShown = 1;      // the timer that acts once the box is up
 constexpr UINT_PTR kPictureBack = 2;   // the timer that looks once the box has gone
+constexpr int kMostLooks = 100;        // 30 ms apart: three seconds for a busy machine to show it
 constexpr COLORREF kGameColour = RGB(32, 96, 32);
 constexpr std::uint32_t kCaptionColour = 0x003C96;  // the box's caption bar
 
@@ -59,6 +60,7 @@ struct Play {
   std::vector<std::string> seen;
   bool boxDrawn = false;
   bool pictureBack = false;
+  int looks = 0;  // looks taken so far for what the current timer waits to see
 };
 Play* g_run = nullptr;
 
@@ -175,10 +177,16 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_TIMER:
       KillTimer(window, wParam);
       if (wParam == kBoxShown) {
-        // Inside the box's loop: the box is shown over the game's picture.
+        // Inside the box's loop: the box is shown over the game's picture. A busy machine may
+        // show it a little later, so the look is taken again for a while before it counts.
         SDL_Point origin{};
         PauseBoxLook(origin);
         g_run->boxDrawn = ShownPixel(120, origin.y + 4) == kCaptionColour && ShownPixel(120, 4) == 0x206020;
+        if (!g_run->boxDrawn && ++g_run->looks < kMostLooks) {
+          SetTimer(window, kBoxShown, 30, nullptr);
+          return 0;
+        }
+        g_run->looks = 0;
         for (const Step& step : g_run->onBox) Push(step);
         if (g_run->sayBoxIsUp) {
           std::printf("box up\n");
@@ -186,6 +194,10 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
       } else {
         g_run->pictureBack = ShownPixel(120, 160) == 0x206020;
+        if (!g_run->pictureBack && ++g_run->looks < kMostLooks) {
+          SetTimer(window, kPictureBack, 30, nullptr);
+          return 0;
+        }
         Push(Step{Act::CloseWindow});
       }
       return 0;
