@@ -105,13 +105,13 @@ int DialogBox::RunMessageBox(HWND owner, std::u16string_view text, std::u16strin
 
   DialogBox box(std::move(look), owner != nullptr ? owner : Device::Get().windows().MainWindow(),
                 MessageBoxRole{type, std::move(outsideAnswer)});
-  box.turned_ = turned;
   int answer = RunRegistered(box, 0);
   // A box whose window could not be made takes the answer that declines, as a close would.
   return answer > 0 ? answer : DecliningAnswer(type);
 }
 
 int DialogBox::RunRegistered(DialogBox& box, LPARAM initParam) {
+  box.turned_ = Device::Get().graphics().presenter().turned();
   auto& running = Device::Get().graphics().runningDialogs();
   running.push_back(&box);
   int result = box.RunModal(initParam);
@@ -119,31 +119,33 @@ int DialogBox::RunRegistered(DialogBox& box, LPARAM initParam) {
   return result;
 }
 
-RECT DialogBox::PlaceOnScreen() {
-  if (!messageBox_) {
-    // The template places the box on its owner's window, in dialog units.
-    int x = DialogUnitsToPixelsX(dialog_.x);
-    int y = DialogUnitsToPixelsY(dialog_.y);
-    if (auto ownerRect = Device::Get().windows().ScreenRect(owner_)) {
-      x += ownerRect->left;
-      y += ownerRect->top;
-    }
-    return RECT{x, y, x + layout_.width, y + layout_.height};
-  }
-  // In the middle of the picture as shown. On a turned screen the shown pixel (X, Y) is
-  // the area's pixel (Y, height - 1 - X): the box's window lies across, its width down.
+RECT DialogBox::PlaceOnScreen() const {
+  // A template places the box on its owner's window, in dialog units, a message box in the
+  // middle of the picture; both as the player sees them, upright.
   RECT area = ShownArea();
-  int areaWidth = static_cast<int>(area.right - area.left);
-  int areaHeight = static_cast<int>(area.bottom - area.top);
-  if (!turned_) {
-    int x = static_cast<int>(area.left) + (areaWidth - layout_.width) / 2;
-    int y = static_cast<int>(area.top) + (areaHeight - layout_.height) / 2;
-    return RECT{x, y, x + layout_.width, y + layout_.height};
+  int shownX = 0;
+  int shownY = 0;
+  if (!messageBox_) {
+    area = Device::Get().windows().ScreenRect(owner_).value_or(RECT{0, 0, kScreenWidth, kScreenHeight});
+    shownX = DialogUnitsToPixelsX(dialog_.x);
+    shownY = DialogUnitsToPixelsY(dialog_.y);
+  } else {
+    int shownWidth = static_cast<int>(turned_ ? area.bottom - area.top : area.right - area.left);
+    int shownHeight = static_cast<int>(turned_ ? area.right - area.left : area.bottom - area.top);
+    shownX = (shownWidth - layout_.width) / 2;
+    shownY = (shownHeight - layout_.height) / 2;
   }
-  int shownX = (areaHeight - layout_.width) / 2;
-  int shownY = (areaWidth - layout_.height) / 2;
-  int x = static_cast<int>(area.left) + shownY;
-  int y = static_cast<int>(area.top) + areaHeight - shownX - layout_.width;
+  return PlaceShown(area, shownX, shownY);
+}
+
+RECT DialogBox::PlaceShown(const RECT& area, int shownX, int shownY) const {
+  int left = static_cast<int>(area.left);
+  int top = static_cast<int>(area.top);
+  if (!turned_) return RECT{left + shownX, top + shownY, left + shownX + layout_.width, top + shownY + layout_.height};
+  // On a turned screen the shown pixel (X, Y) is the area's pixel (Y, height - 1 - X): the
+  // box's window lies across, its width down.
+  int x = left + shownY;
+  int y = top + static_cast<int>(area.bottom - area.top) - shownX - layout_.width;
   return RECT{x, y, x + layout_.height, y + layout_.width};
 }
 
@@ -189,8 +191,13 @@ void DialogBox::CoverOwner() {
   auto area = windows.ScreenRect(owner_);
   if (!area) area = windows.ScreenRect(windows.MainWindow());
   if (!area || area->right <= area->left || area->bottom <= area->top) return;
-  layout_ = LayOutDialog(dialog_, std::pair{static_cast<int>(area->right - area->left), static_cast<int>(area->bottom - area->top)});
-  MoveWindow(window_, static_cast<int>(area->left), static_cast<int>(area->top), layout_.width, layout_.height, FALSE);
+  // Laid out for the area as the player sees it: a turned screen shows its height across.
+  int width = static_cast<int>(area->right - area->left);
+  int height = static_cast<int>(area->bottom - area->top);
+  layout_ = LayOutDialog(dialog_, turned_ ? std::pair{height, width} : std::pair{width, height});
+  RECT place = PlaceShown(*area, 0, 0);
+  MoveWindow(window_, static_cast<int>(place.left), static_cast<int>(place.top), static_cast<int>(place.right - place.left),
+             static_cast<int>(place.bottom - place.top), FALSE);
 }
 
 void DialogBox::End(int result) {
@@ -335,7 +342,8 @@ void DialogBox::Key(const InputEvent& input) {
   const bool box = messageBox_.has_value();
   const bool confirm = input.key == VK_RETURN || (box && input.key == VK_SPACE) ||
                        (box && input.controller && input.key == VK_APP2);
-  const bool decline = input.key == VK_ESCAPE || (box && input.key == VK_APP4);
+  // Start is the desktop's Escape: it backs out of a dialog as of a message box.
+  const bool decline = input.key == VK_ESCAPE || input.key == VK_APP4;
   if (confirm) {
     int focused = FocusedButton();
     Command(focused != kNoControl ? dialog_.controls[static_cast<std::size_t>(focused)].id : IDOK);

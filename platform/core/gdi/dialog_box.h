@@ -30,7 +30,7 @@ class DialogBox {
   // answer, a button's id. It stands in the middle of the picture, over whatever the game
   // last drew, upright when the screen is turned. A tap on a button, Enter or Space (the
   // button with the focus, at first the default one), a controller's south button, and
-  // Escape or Start (Cancel or No; OK in a box without either) answer it, and the arrows
+  // Escape or Start (Cancel, else No; OK in a box without either) answer it, and the arrows
   // move the focus; a key's repeats do nothing. `outsideAnswer` is asked while it is up
   // for an answer given from outside the window (a headless script's), 0 while there is
   // none. A close from the desktop answers it as Escape would.
@@ -59,13 +59,16 @@ class DialogBox {
   int RunModal(LPARAM initParam);
   // The box's screen rectangle: a template's place on its owner, or a message box's in
   // the middle of the picture.
-  RECT PlaceOnScreen();
+  RECT PlaceOnScreen() const;
+  // The screen rectangle of the box shown upright at (shownX, shownY) of `area` as the
+  // player sees it: on a turned screen its window lies across the area.
+  RECT PlaceShown(const RECT& area, int shownX, int shownY) const;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc);
   void Repaint();
-  // A turned message box: painted upright, then turned into its window's surface.
+  // A box on a turned screen: painted upright, then turned into its window's surface.
   void RepaintTurned();
   bool Input(const InputEvent& input);
   void Key(const InputEvent& input);
@@ -82,7 +85,7 @@ class DialogBox {
   HWND owner_;
   DLGPROC procedure_;
   std::optional<MessageBoxRole> messageBox_;
-  bool turned_ = false;  // a message box shown on a turned screen
+  bool turned_ = false;  // shown on a turned screen: drawn upright, its window lying across
   HWND window_ = nullptr;
   int held_ = kNoControl;      // the control the stylus went down on
   int shownPressed_ = kNoControl;

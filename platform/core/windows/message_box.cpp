@@ -1,6 +1,7 @@
 #include "core/windows/message_box.h"
 
 #include <array>
+#include <cstdio>
 
 namespace handheld {
 
@@ -48,8 +49,11 @@ std::span<const MessageBoxButton> ButtonsOf(UINT type) { return KindOf(type).but
 int AgreeingAnswer(UINT type) { return ButtonsOf(type).front().id; }
 
 int DecliningAnswer(UINT type) {
-  for (const MessageBoxButton& button : ButtonsOf(type)) {
-    if (button.id == IDNO || button.id == IDCANCEL) return button.id;
+  // Cancel before No: in a yes/no/cancel box, No is an answer and Cancel is backing out.
+  for (int id : {IDCANCEL, IDNO}) {
+    for (const MessageBoxButton& button : ButtonsOf(type)) {
+      if (button.id == id) return id;
+    }
   }
   return AgreeingAnswer(type);
 }
@@ -62,5 +66,27 @@ std::string_view AnswerName(int answer) {
 }
 
 std::string_view BoxKindName(UINT type) { return KindOf(type).name; }
+
+std::string QuotedForLog(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+          char code[5];
+          std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+          out += code;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out += '"';
+}
 
 }  // namespace handheld

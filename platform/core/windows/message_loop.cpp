@@ -220,6 +220,8 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
   // Input acts on reaching the head: actions happen, handlers see it, and what has no
   // window to go to is dropped.
   while (!queue_.empty() && queue_.front().isInput) {
+    // A box that has its answer takes no more: the rest is for what runs after it.
+    if (modalDone_ != nullptr && (*modalDone_)()) return false;
     if (ActsOnArrival(queue_.front().input)) {
       // Off the queue first: the action sends messages, whose handlers may look at it.
       InputEvent action = std::move(queue_.front().input);
@@ -227,7 +229,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
       TakeAction(action);
       continue;
     }
-    if (HeldFromABox(queue_.front().input)) {
+    if (HeldFromABox(queue_.front())) {
       queue_.pop_front();
       continue;
     }
@@ -245,6 +247,7 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
     if (!message || !MatchesFilter(message->hwnd, message->message, filter, filterMin, filterMax)) continue;
     out = *message;
     if (remove) {
+      if (it->isInput) NoteWhatTheGameSaw(it->input);
       if (it->isInput && (it->input.kind == Kind::KeyDown || it->input.kind == Kind::KeyUp)) {
         keyModifiers_ = it->input.modifiers;
       }

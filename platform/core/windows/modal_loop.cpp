@@ -1,6 +1,7 @@
 // Modal loops, as dialogs and message boxes run them, and the input handlers they give
 // the desktop's input to.
 #include <algorithm>
+#include <utility>
 
 #include "core/device.h"
 #include "core/event_log.h"
@@ -18,6 +19,7 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
   if (closeOnItsWay_) cancel();
   ++modalDepth_;
   modalCancels_.push_back(cancel);
+  const std::function<bool()>* outerDone = std::exchange(modalDone_, &done);
   HWND giveBack = focus_ != nullptr ? focus_ : lastFocus_;
   ChangeFocus(nullptr);
   bool ownerWasEnabled = IsWindow(owner) && !EnableWindow(owner, false);
@@ -41,9 +43,11 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
 
   --modalDepth_;
   modalCancels_.pop_back();
+  modalDone_ = outerDone;
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, true);
   if (quit) PostQuitMessage(quitCode);
   if (modalDepth_ > 0) return;
+  HandBackReleases();
   for (InputEvent& close : heldCloses_) QueueInput(std::move(close));
   heldCloses_.clear();
   if (desktopFocused_ && focus_ == nullptr) {
@@ -52,8 +56,11 @@ void WindowManager::RunModalLoop(HWND owner, const std::function<bool()>& done,
   }
 }
 
-bool WindowManager::HeldFromABox(const InputEvent& input) {
+bool WindowManager::HeldFromABox(const QueueEntry& entry) {
   using Kind = InputEvent::Kind;
+  const InputEvent& input = entry.input;
+  if (modalDepth_ > 0) NoteReleaseOnABox(input);
+  if (entry.lostRelease) return false;
   if (input.kind != Kind::KeyDown && input.kind != Kind::KeyUp) return false;
   auto found = std::find(boxKeys_.begin(), boxKeys_.end(), input.key);
   if (modalDepth_ > 0) {
@@ -72,6 +79,47 @@ bool WindowManager::HeldFromABox(const InputEvent& input) {
   return true;
 }
 
+void WindowManager::NoteWhatTheGameSaw(const InputEvent& input) {
+  using Kind = InputEvent::Kind;
+  switch (input.kind) {
+    case Kind::KeyDown:
+      if (std::find(gameKeys_.begin(), gameKeys_.end(), input.key) == gameKeys_.end()) gameKeys_.push_back(input.key);
+      break;
+    case Kind::KeyUp:
+      std::erase(gameKeys_, input.key);
+      break;
+    case Kind::StylusDown:
+    case Kind::StylusUp:
+      gameStylusDown_ = input.kind == Kind::StylusDown;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowManager::NoteReleaseOnABox(const InputEvent& input) {
+  using Kind = InputEvent::Kind;
+  // The game goes on seeing it held until the release is handed back; one release each.
+  bool lost = (input.kind == Kind::KeyUp && std::find(gameKeys_.begin(), gameKeys_.end(), input.key) != gameKeys_.end()) ||
+              (input.kind == Kind::StylusUp && gameStylusDown_);
+  auto same = [&](const InputEvent& noted) { return noted.kind == input.kind && noted.key == input.key; };
+  if (lost && std::none_of(lostReleases_.begin(), lostReleases_.end(), same)) lostReleases_.push_back(input);
+}
+
+void WindowManager::HandBackReleases() {
+  // At the head of the queue, in the order they were let go. A key pressed again on the
+  // box and still held is the box's now: its own release stays the box's.
+  for (auto it = lostReleases_.rbegin(); it != lostReleases_.rend(); ++it) {
+    QueueEntry entry;
+    entry.isInput = true;
+    entry.input = *it;
+    entry.lostRelease = true;
+    entry.message.time = device_.TickCount();
+    queue_.push_front(std::move(entry));
+  }
+  lostReleases_.clear();
+}
+
 int WindowManager::PushInputHandler(InputHandler handler) {
   int id = nextInputHandlerId_++;
   inputHandlers_.emplace_back(id, std::move(handler));
@@ -83,11 +131,9 @@ void WindowManager::RemoveInputHandler(int id) {
 }
 
 int WindowManager::MessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
-  // Logged as: "caption" "text" kind
+  // Logged as: "caption" "text" kind, on one line whatever the text holds.
   std::string line;
-  for (std::u16string_view quoted : {caption, text}) {
-    line.append(1, '"').append(ToUtf8(quoted)).append("\" ");
-  }
+  for (std::u16string_view quoted : {caption, text}) line.append(QuotedForLog(ToUtf8(quoted))).append(" ");
   line.append(BoxKindName(type));
   device_.Log("msgbox", line);
   if (messageBoxOpen_) {

@@ -53,10 +53,11 @@ class WindowManager {
   // the focus window gets WM_SETFOCUS back. Meanwhile stylus, keys and text go to the top
   // input handler (see PushInputHandler) and are otherwise dropped, as input to a disabled
   // owner; WM_QUIT is kept and posted again after the loop. `done` is checked before each
-  // message. Loops nest. A desktop close ends the loop and every loop around it through
-  // their `cancel` (the box's own way of being dismissed, which must make `done` true),
-  // as does any loop started before the close reaches the main window, which it does once
-  // the outermost loop has ended.
+  // message and each piece of input: what comes after the box is done, even in the same
+  // batch from the desktop, is left for what runs next. Loops nest. A desktop close ends
+  // the loop and every loop around it through their `cancel` (the box's own way of being
+  // dismissed, which must make `done` true), as does any loop started before the close
+  // reaches the main window, which it does once the outermost loop has ended.
   void RunModalLoop(HWND owner, const std::function<bool()>& done, const std::function<void()>& cancel);
   bool InModalLoop() const { return modalDepth_ > 0; }
 
@@ -134,6 +135,7 @@ class WindowManager {
     MSG message{};
     InputEvent input;
     bool offered = false;  // already offered to the input handler
+    bool lostRelease = false;  // a release the game missed while a box was up (see HandBackReleases)
     // Text: how far its messages have gone, three steps a character (key down,
     // character, key up; steps without a key are passed over).
     std::size_t textStep = 0;
@@ -163,7 +165,15 @@ class WindowManager {
   // A key pressed while a box or dialog was up is theirs until it is let go: if it is
   // still held when they go, its repeats and its release do not reach the game, which
   // never saw it pressed. True for such input once the boxes are gone (it is dropped).
-  bool HeldFromABox(const InputEvent& input);
+  // While a box is up it also notes the releases the box takes (NoteReleaseOnABox).
+  bool HeldFromABox(const QueueEntry& entry);
+  // What the game has seen of the keys and the stylus: pressed and not yet let go.
+  void NoteWhatTheGameSaw(const InputEvent& input);
+  // A key or the stylus the game saw pressed and that was let go while a box was up: the
+  // box took the release, so the game is told of it once the last box has gone, before
+  // any later input (else it would go on acting as if it were still held).
+  void NoteReleaseOnABox(const InputEvent& input);
+  void HandBackReleases();
   std::optional<MSG> Resolve(const QueueEntry& entry) const;
   bool Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax, bool remove);
   bool MatchesFilter(HWND window, UINT message, HWND filter, UINT filterMin, UINT filterMax) const;
@@ -185,12 +195,16 @@ class WindowManager {
   std::deque<QueueEntry> queue_;
   std::vector<InputEvent> heldCloses_;  // desktop closes waiting for a modal loop to end
   std::vector<std::function<void()>> modalCancels_;  // the running modal loops', innermost last
+  const std::function<bool()>* modalDone_ = nullptr;   // the innermost loop's
   bool closeOnItsWay_ = false;  // a desktop close that ended modal loops has not reached the window yet
   bool quitPending_ = false;
   int quitCode_ = 0;
   int modalDepth_ = 0;
   bool messageBoxOpen_ = false;
   std::vector<std::uint32_t> boxKeys_;  // keys pressed on boxes, not yet let go
+  std::vector<std::uint32_t> gameKeys_;  // keys the game last saw pressed
+  bool gameStylusDown_ = false;          // the game last saw the stylus go down
+  std::vector<InputEvent> lostReleases_;  // releases of those the boxes took, in order
   std::uint32_t keyModifiers_ = 0;  // as of the last key message taken from the queue
 
   TimerTable timers_;

@@ -15,7 +15,8 @@
 //
 // '#' starts a comment; strings take \" and \\. The box is drawn by the layer over the
 // game with a caption bar whose "ok" sends IDOK, as the handheld's dialogs had; Enter
-// presses the default button (else IDOK), Escape sends IDCANCEL. The dialog is modal:
+// presses the default button (else IDOK), Escape (and Start, the desktop's Escape key)
+// sends IDCANCEL. The dialog is modal:
 // while it runs, the owner's timer and paint messages are still dispatched, but no input
 // reaches it and the caller's own loop does not run.
 #pragma once

@@ -13,6 +13,7 @@
 #include "handheld/gdi.h"
 #include "handheld/resource_table.h"
 #include "handheld/resources.h"
+#include "handheld/screen_turn.h"
 #include "handheld/shell.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
@@ -41,6 +42,8 @@ struct Seen {
   std::uint32_t frameAtCommand = 0;  // the presented pixel under the caption bar
   std::uint32_t cornerAtCommand = 0;  // the presented pixel near the bottom right
   RECT boxAtCommand{};
+  std::vector<std::uint32_t> frame;  // the whole presented picture at the command
+  int frameWidth = 0;
   bool centre = false;               // move the box to the middle in WM_INITDIALOG
   bool fullScreen = false;           // ask the shell for a full-screen box in WM_INITDIALOG
   bool endOnCancel = true;
@@ -76,6 +79,8 @@ BOOL DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     g_seen->frameAtCommand = backend.Frame().empty() ? 0 : backend.Frame()[static_cast<std::size_t>(5 * 240 + 5)];
     g_seen->cornerAtCommand = backend.Frame().empty() ? 0 : backend.Frame()[static_cast<std::size_t>(300 * 240 + 230)];
     GetWindowRect(dialog, &g_seen->boxAtCommand);
+    g_seen->frame = backend.Frame();
+    g_seen->frameWidth = backend.FrameWidth();
     if (LOWORD(wParam) != IDCANCEL || g_seen->endOnCancel) EndDialog(dialog, static_cast<int>(LOWORD(wParam)));
     return TRUE;
   }
@@ -230,6 +235,34 @@ TEST_F(DialogBoxTest, AFullScreenBoxCoversItsOwnerWithItsOkAtTheRight) {
   EXPECT_EQ(seen.boxAtCommand.right, 240);
   EXPECT_EQ(seen.boxAtCommand.bottom, 320);
   EXPECT_NE(seen.cornerAtCommand, 0x00FF00u) << "the game no longer shows at the bottom right";
+}
+
+// A game that turns its picture for the landscape view: the box stands upright in the
+// picture as shown, where its template places it, and taps land where it is shown.
+TEST_F(DialogBoxTest, OnATurnedScreenTheBoxIsUprightAndTapsFollowIt) {
+  SetScreenTurned(true);
+  auto shown = [&](int x, int y) {
+    return seen.frame.at(static_cast<std::size_t>(y * seen.frameWidth + x)) & 0xFFFFFFu;
+  };
+  auto layout = Layout(kButtons);
+  int boxX = gdi::DialogUnitsToPixelsX(10), boxY = gdi::DialogUnitsToPixelsY(20);
+  const auto& no = layout.controls[0];
+  Tap(100, boxX + no.left + 2, boxY + no.top + 2);
+  EXPECT_EQ(Run(104), 7);
+  ASSERT_EQ(seen.frameWidth, 320);
+  // The caption bar runs across the box's top, the game shows beside it.
+  EXPECT_EQ(shown(boxX + 3, boxY + 3), 0x003C96u);
+  EXPECT_EQ(shown(boxX + layout.width - 3, boxY + 3), 0x003C96u);
+  EXPECT_EQ(shown(boxX + 3, boxY + layout.height - 3), 0xFFFFFFu);
+  EXPECT_EQ(shown(boxX + layout.width + 2, boxY + 3), 0x00FF00u);
+
+  // A full-screen box covers the picture as shown, its "ok" at the right of its caption.
+  seen.fullScreen = true;
+  Tap(backend().NowMs() + 100, 320 - 8, Layout(kAbout).doneButton.top + 3);
+  EXPECT_EQ(Run(103), IDOK);
+  EXPECT_EQ(shown(200, 3), 0x003C96u);
+  EXPECT_NE(shown(5, 235), 0x00FF00u) << "the game still shows at the bottom left";
+  SetScreenTurned(false);
 }
 
 TEST_F(DialogBoxTest, MalformedOrMissingTemplatesFail) {

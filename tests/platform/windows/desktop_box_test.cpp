@@ -1,6 +1,7 @@
 // Message boxes on the desktop, through the SDL backend with SDL's own events: the box is
 // drawn in the game's window over its picture and answered there by keys, a tap and a
-// controller; a held key answers once and is not pressed again when the box goes; and a
+// controller; a held key answers once and is not pressed again when the box goes; a key
+// the game saw pressed and let go under the box is let go for the game; and a
 // close from the desktop (the window's close, a quit, SIGTERM) dismisses whatever box or
 // dialog is up, then closes the game, which ends with nothing left running.
 #include <gtest/gtest.h>
@@ -8,7 +9,12 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "child_run.h"
@@ -25,6 +31,7 @@ namespace {
 constexpr UINT kAfter = WM_USER;       // posted once the box has its answer
 constexpr UINT_PTR kBoxShown = 1;      // the timer that acts once the box is up
 constexpr UINT_PTR kPictureBack = 2;   // the timer that looks once the box has gone
+constexpr int kMostLooks = 100;        // 30 ms apart: three seconds for a busy machine to show it
 constexpr COLORREF kGameColour = RGB(32, 96, 32);
 constexpr std::uint32_t kCaptionColour = 0x003C96;  // the box's caption bar
 
@@ -35,21 +42,25 @@ const char kDialog[] =
 
 // What the player does with the desktop while the box is up (and, for the opening press,
 // before it): SDL events.
-enum class Act { Down, Repeat, Up, TapButton, PadDown, PadUp, CloseWindow, Quit, Terminate };
+enum class Act { Down, Repeat, Up, TapButton, PadDown, PadUp, CloseWindow, Quit };
 struct Step {
   Act act;
   int what = 0;  // a key (SDL_Keycode), a button of the box (0 the first), a controller button
 };
 
-enum class Opens { OkCancel, YesNo, Dialog };
+enum class Opens { OkCancel, YesNo, YesNoCancel, Dialog };
 
 struct Play {
   Opens opens = Opens::OkCancel;
-  std::vector<Step> onBox;
+  std::vector<Step> before;    // before Start's press, which opens the box
+  std::vector<Step> onBox;     // once the box is up
+  std::vector<Step> afterBox;  // once the box has gone, before the game goes on
+  bool sayBoxIsUp = false;     // writes "box up" on the standard output once it is
   SDL_Window* window = nullptr;
   std::vector<std::string> seen;
   bool boxDrawn = false;
   bool pictureBack = false;
+  int looks = 0;  // looks taken so far for what the current timer waits to see
 };
 Play* g_run = nullptr;
 
@@ -122,14 +133,14 @@ void Push(const Step& step) {
     case Act::Quit:
       event.type = SDL_QUIT;
       break;
-    case Act::Terminate:
-      ::raise(SIGTERM);  // SDL turns it into a quit
-      return;
   }
   SDL_PushEvent(&event);
 }
 
-BOOL DialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+BOOL DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_COMMAND) return EndDialog(dialog, LOWORD(wParam));
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
 
 LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -153,23 +164,40 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (g_run->opens == Opens::Dialog) {
         answer = DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(kDialog), window, DialogProc, 0);
       } else {
-        answer = MessageBoxW(window, u"Do you want to exit game ?", u"PAUSE",
-                             g_run->opens == Opens::YesNo ? MB_YESNO : MB_OKCANCEL);
+        const UINT type = g_run->opens == Opens::YesNo         ? MB_YESNO
+                          : g_run->opens == Opens::YesNoCancel ? MB_YESNOCANCEL
+                                                               : MB_OKCANCEL;
+        answer = MessageBoxW(window, u"Do you want to exit game ?", u"PAUSE", type);
       }
       g_run->seen.push_back("answer " + std::to_string(answer));
+      for (const Step& step : std::exchange(g_run->afterBox, {})) Push(step);
       PostMessageW(window, kAfter, 0, 0);
       return 0;
     }
     case WM_TIMER:
       KillTimer(window, wParam);
       if (wParam == kBoxShown) {
-        // Inside the box's loop: the box is shown over the game's picture.
+        // Inside the box's loop: the box is shown over the game's picture. A busy machine may
+        // show it a little later, so the look is taken again for a while before it counts.
         SDL_Point origin{};
         PauseBoxLook(origin);
         g_run->boxDrawn = ShownPixel(120, origin.y + 4) == kCaptionColour && ShownPixel(120, 4) == 0x206020;
+        if (!g_run->boxDrawn && ++g_run->looks < kMostLooks) {
+          SetTimer(window, kBoxShown, 30, nullptr);
+          return 0;
+        }
+        g_run->looks = 0;
         for (const Step& step : g_run->onBox) Push(step);
+        if (g_run->sayBoxIsUp) {
+          std::printf("box up\n");
+          std::fflush(stdout);
+        }
       } else {
         g_run->pictureBack = ShownPixel(120, 160) == 0x206020;
+        if (!g_run->pictureBack && ++g_run->looks < kMostLooks) {
+          SetTimer(window, kPictureBack, 30, nullptr);
+          return 0;
+        }
         Push(Step{Act::CloseWindow});
       }
       return 0;
@@ -188,7 +216,8 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-// Runs the game until it ends: Start (Escape) opens the box, `onBox` happens once it is up.
+// Runs the game until it ends: Start (Escape) opens the box, `onBox` happens once it is up,
+// `afterBox` once it has gone.
 // Returns WM_QUIT's code.
 int PlayWithABox(Play& run) {
   testing::TempDir data;
@@ -198,6 +227,7 @@ int PlayWithABox(Play& run) {
   HWND window = testing::CreateGameWindow(GameProc);
   EXPECT_NE(window, nullptr);
   SetFocus(window);
+  for (const Step& step : run.before) Push(step);
   Push(Step{Act::Down, SDLK_ESCAPE});
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -214,17 +244,27 @@ std::string Answered(int answer) { return "answer " + std::to_string(answer); }
 
 TEST(DesktopBox, IsDrawnInTheWindowAndAnsweredAsAPlayerExpects) {
   const std::string start = "down " + std::to_string(VK_APP4);
-  const std::string escapeUp = "up " + std::to_string(VK_APP4);
+  const std::string startUp = "up " + std::to_string(VK_APP4);
+  const std::string fireDown = "down " + std::to_string(VK_APP2);
+  const std::string fireUp = "up " + std::to_string(VK_APP2);
   struct Case {
     const char* what;
     Opens opens;
     std::vector<Step> onBox;
     std::vector<std::string> seen;  // after Start's press
+    std::vector<Step> afterBox = {};
+    bool fireHeld = false;  // fire (Left Ctrl) pressed in play before Start
   };
-  auto answered = [&](int answer) { return std::vector<std::string>{Answered(answer), "went on", "close"}; };
+  auto answered = [&](int answer, std::vector<std::string> between = {}) {
+    between.insert(between.begin(), Answered(answer));
+    for (const char* last : {"went on", "close"}) between.emplace_back(last);
+    return between;
+  };
   const std::vector<std::string> closed = {Answered(IDCANCEL), "close"};
   const Case cases[] = {
-      {"Enter takes the default", Opens::OkCancel, {{Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_RETURN}}, answered(IDOK)},
+      // Start, which the game saw pressed, let go on the box: the game hears it let go.
+      {"Enter takes the default", Opens::OkCancel, {{Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_RETURN}},
+       answered(IDOK, {startUp})},
       {"the arrows move to Cancel", Opens::OkCancel,
        {{Act::Down, SDLK_RIGHT}, {Act::Up, SDLK_RIGHT}, {Act::Down, SDLK_RETURN}}, answered(IDCANCEL)},
       {"the arrows stop at the last button", Opens::OkCancel,
@@ -239,17 +279,26 @@ TEST(DesktopBox, IsDrawnInTheWindowAndAnsweredAsAPlayerExpects) {
        {{Act::Down, SDLK_LCTRL}, {Act::Up, SDLK_LCTRL}, {Act::Down, SDLK_ESCAPE}}, answered(IDCANCEL)},
       {"Escape says No", Opens::YesNo, {{Act::Down, SDLK_ESCAPE}}, answered(IDNO)},
       // Held: the desktop's own repeats do not answer again or reach the game, nor does
-      // the release of a key the box took; Start's own release went to the box.
+      // the release of a key pressed on the box, when they come after the box has gone.
       {"Escape held on the box answers once", Opens::OkCancel,
-       {{Act::Repeat, SDLK_ESCAPE}, {Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_ESCAPE}, {Act::Repeat, SDLK_ESCAPE},
-        {Act::Repeat, SDLK_ESCAPE}, {Act::Repeat, SDLK_ESCAPE}, {Act::Up, SDLK_ESCAPE}},
-       answered(IDCANCEL)},
-      {"Enter held past the box", Opens::OkCancel,
-       {{Act::Down, SDLK_RETURN}, {Act::Repeat, SDLK_RETURN}, {Act::Repeat, SDLK_RETURN}, {Act::Up, SDLK_RETURN}},
-       answered(IDOK)},
+       {{Act::Repeat, SDLK_ESCAPE}, {Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_ESCAPE}}, answered(IDCANCEL, {startUp}),
+       {{Act::Repeat, SDLK_ESCAPE}, {Act::Repeat, SDLK_ESCAPE}, {Act::Repeat, SDLK_ESCAPE}, {Act::Up, SDLK_ESCAPE}}},
+      {"Enter held past the box", Opens::OkCancel, {{Act::Down, SDLK_RETURN}}, answered(IDOK),
+       {{Act::Repeat, SDLK_RETURN}, {Act::Repeat, SDLK_RETURN}, {Act::Up, SDLK_RETURN}}},
+      // Fire held in play: let go under the box, the game hears it let go once the box has
+      // gone; held through the box, it stays the game's.
+      {"fire let go under the box", Opens::OkCancel, {{Act::Up, SDLK_LCTRL}, {Act::Down, SDLK_ESCAPE}},
+       answered(IDCANCEL, {fireUp}), {}, true},
+      {"Escape backs out of a dialog", Opens::Dialog, {{Act::Up, SDLK_ESCAPE}, {Act::Down, SDLK_ESCAPE}},
+       answered(IDCANCEL, {startUp})},
+      {"fire let go under a dialog", Opens::Dialog, {{Act::Up, SDLK_LCTRL}, {Act::Down, SDLK_RETURN}},
+       answered(IDOK, {fireUp}), {}, true},
+      {"fire held through the box", Opens::OkCancel, {{Act::Repeat, SDLK_LCTRL}, {Act::Down, SDLK_ESCAPE}},
+       {Answered(IDCANCEL), "went on", fireUp, "close"}, {{Act::Up, SDLK_LCTRL}}, true},
       // A close from the desktop: the box is dismissed as Escape would, then the game closes.
       {"the window is closed under a box", Opens::OkCancel, {{Act::CloseWindow}}, closed},
       {"the desktop quits under a box", Opens::OkCancel, {{Act::Quit}}, closed},
+      {"the window is closed under a yes/no/cancel box", Opens::YesNoCancel, {{Act::CloseWindow}}, closed},
       {"the window is closed under a dialog", Opens::Dialog, {{Act::CloseWindow}}, closed},
       {"the desktop quits under a dialog", Opens::Dialog, {{Act::Quit}}, closed},
   };
@@ -257,9 +306,13 @@ TEST(DesktopBox, IsDrawnInTheWindowAndAnsweredAsAPlayerExpects) {
     SCOPED_TRACE(c.what);
     Play run;
     run.opens = c.opens;
+    if (c.fireHeld) run.before = {{Act::Down, SDLK_LCTRL}};
     run.onBox = c.onBox;
+    run.afterBox = c.afterBox;
     EXPECT_EQ(PlayWithABox(run), 0);
-    std::vector<std::string> seen{start};
+    std::vector<std::string> seen;
+    if (c.fireHeld) seen.push_back(fireDown);
+    seen.push_back(start);
     seen.insert(seen.end(), c.seen.begin(), c.seen.end());
     EXPECT_EQ(run.seen, seen);
     if (c.opens != Opens::Dialog) {
@@ -271,12 +324,14 @@ TEST(DesktopBox, IsDrawnInTheWindowAndAnsweredAsAPlayerExpects) {
   }
 }
 
-// A SIGTERM while a box is up: the box is dismissed and the game ends as a close ends it,
-// with status 0 and no process left behind. In a process of its own, which the signal reaches.
+// A SIGTERM while a box is up and the game waits for input: the box is dismissed and the
+// game ends as a close ends it, with status 0 and no process left behind. The game runs in
+// a process of its own, and the signal comes from this one once the game is idle under the
+// box: a signal wakes nothing, so the game must look for it without being woken.
 TEST(DesktopBox, DISABLED_EndsOnSigterm) {
   if (std::getenv("HH_SIGTERM_CHILD") == nullptr) GTEST_SKIP() << "run by DesktopBox.ASigtermUnderABoxEndsTheGame";
   Play run;
-  run.onBox = {{Act::Terminate}};
+  run.sayBoxIsUp = true;
   int code = PlayWithABox(run);
   std::string line = "code " + std::to_string(code) + ":";
   for (const std::string& seen : run.seen) line += " " + seen;
@@ -284,14 +339,44 @@ TEST(DesktopBox, DISABLED_EndsOnSigterm) {
   std::fflush(stdout);
 }
 
+// A thread's count of the times it went to sleep, while it sleeps; nothing while it runs.
+std::optional<long> SleepsWhileAsleep(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+  std::string line;
+  bool asleep = false;
+  while (std::getline(status, line)) {
+    if (line.rfind("State:", 0) == 0) asleep = line.find('S') != std::string::npos;
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 && asleep) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return std::nullopt;
+}
+
+// Waits until the process's main thread sleeps through a stretch of 20 ms without waking.
+bool WaitUntilIdle(pid_t pid) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    std::optional<long> before = SleepsWhileAsleep(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (before && SleepsWhileAsleep(pid) == before) return true;
+  }
+  return false;
+}
+
 TEST(DesktopBox, ASigtermUnderABoxEndsTheGame) {
   testing::ChildRun child("DesktopBox.DISABLED_EndsOnSigterm", {"HH_SIGTERM_CHILD=1"});
   ASSERT_TRUE(child.started());
   std::string line;
   std::string told;
-  while (child.ReadLine(line, 60000)) {
+  while (told.empty() && child.ReadLine(line, 30000)) {
+    if (line == "box up") told = line;
+  }
+  ASSERT_EQ(told, "box up");
+  ASSERT_TRUE(WaitUntilIdle(child.pid()));
+  ASSERT_EQ(::kill(child.pid(), SIGTERM), 0);
+  told.clear();
+  while (child.ReadLine(line, 15000)) {
     if (line.rfind("code ", 0) == 0) told = line;
   }
+  if (told.empty()) ::kill(-child.pid(), SIGKILL);  // it did not hear the signal
   int status = child.Wait();
   EXPECT_EQ(told, "code 0: down " + std::to_string(VK_APP4) + " " + Answered(IDCANCEL) + " close");
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

@@ -1,7 +1,8 @@
 // The message box in the game's window, headless: drawn over whatever the game last drew
 // (GDI or the GAPI frame buffer), upright on a turned screen, answered by keys and taps as
 // well as by a script's answer; a key pressed on it never reaches the game, however long it
-// is held after the box has gone.
+// is held after the box has gone, and one the game saw pressed and let go on it is let go
+// for the game once it has gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,34 @@ class MessageBoxTest : public WindowTest {
     At(afterMs, Input(Kind::StylusDown, at.x, at.y));
     At(afterMs + 50, Input(Kind::StylusUp, at.x, at.y));
   }
+
+  // A green game that saw Up pressed, with a script answer for the next box that never
+  // comes in time.
+  HWND GameHoldingUp() {
+    HWND window = GreenGame();
+    Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
+    DispatchAll();
+    backend().ScheduleAnswer(kNever, IDOK);
+    return window;
+  }
+
+  // Opens the pause box, which the scheduled input answers OK, and runs the game for
+  // `forMs`: the keys (message, key) and the stylus (message, point) the game received.
+  std::vector<std::pair<UINT, WPARAM>> InputWithABox(HWND window, UINT forMs) {
+    SetTimer(window, 1, forMs, nullptr);
+    received.clear();
+    EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
+    std::vector<std::pair<UINT, WPARAM>> input;
+    for (const Received& r : received) {
+      if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) input.emplace_back(r.message, r.wParam);
+      if (r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONUP) {
+        input.emplace_back(r.message, static_cast<WPARAM>(r.lParam));
+      }
+    }
+    return input;
+  }
 };
 
 TEST_F(MessageBoxTest, KeysAndTapsAnswerItAsAPlayerExpects) {
@@ -112,6 +141,10 @@ TEST_F(MessageBoxTest, KeysAndTapsAnswerItAsAPlayerExpects) {
       {"Start declines", MB_OKCANCEL, {{VK_APP4}}, IDCANCEL},
       {"Start says No", MB_YESNO, {{VK_APP4}}, IDNO},
       {"Start in a box with OK alone", MB_OK, {{VK_APP4}}, IDOK},
+      // Cancel, where there is one, over No: a "save first?" box must not quit unsaved.
+      {"Start cancels a yes/no/cancel box", MB_YESNOCANCEL, {{VK_APP4}}, IDCANCEL},
+      {"Escape cancels a yes/no/cancel box", MB_YESNOCANCEL, {{VK_ESCAPE}}, IDCANCEL},
+      {"Escape cancels a retry/cancel box", MB_RETRYCANCEL, {{VK_ESCAPE}}, IDCANCEL},
       {"a tap on Cancel", MB_OKCANCEL, {{0, 1}}, IDCANCEL},
       {"a tap on OK", MB_OKCANCEL, {{0, 0}}, IDOK},
       {"a tap beside the box does nothing", MB_OKCANCEL, {{0, 2}, {VK_ESCAPE}}, IDCANCEL},
@@ -200,27 +233,55 @@ TEST_F(MessageBoxTest, IsDrawnOverTheGameWhicheverWayItDrewAndTheGameComesBack) 
 // gone, neither its repeats nor its release reach the game. A key the game saw pressed
 // before the box goes on being the game's.
 TEST_F(MessageBoxTest, AKeyPressedOnTheBoxNeverReachesTheGame) {
-  HWND window = GreenGame();
+  HWND window = GameHoldingUp();
   const BoxPlace box = PauseBoxIn(240, 294);
-  Feed(Input(Kind::KeyDown, 0, 0, VK_UP));
-  DispatchAll();
-  backend().ScheduleAnswer(kNever, IDOK);
   Key(50, VK_LEFT);           // on the box: held on, it would repeat from 550 ms
   Tap(100, box.Button(0));    // answers
   Key(800, VK_LEFT, Kind::KeyUp);
   Key(900, VK_UP, Kind::KeyUp);
   Key(1000, VK_LEFT);         // a new press: the game's
   Key(1050, VK_LEFT, Kind::KeyUp);
-  SetTimer(window, 1, 1100, nullptr);
-  received.clear();
+  EXPECT_EQ(InputWithABox(window, 1100),
+            (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
+}
+
+// A key or the stylus the game saw pressed and that is let go while a box is up: the box
+// takes the release, and the game is told of it as soon as the box has gone, before any
+// later input, or it would act as if it were still held (a craft firing by itself). A key
+// held through the box stays the game's; one pressed again on the box is the box's.
+TEST_F(MessageBoxTest, WhatIsLetGoUnderTheBoxIsLetGoForTheGame) {
+  HWND window = GreenGame();
+  const BoxPlace box = PauseBoxIn(240, 294);
+  for (std::uint32_t key : {VK_UP, VK_DOWN, VK_RIGHT}) Feed(Input(Kind::KeyDown, 0, 0, key));
+  Feed(Input(Kind::StylusDown, 10, 20));
+  DispatchAll();
+  backend().ScheduleAnswer(kNever, IDOK);
+  Key(10, VK_DOWN, Kind::KeyUp);
+  At(15, Input(Kind::StylusUp, 12, 22));
+  Key(20, VK_UP, Kind::KeyUp);
+  Key(30, VK_DOWN);           // pressed again on the box: the box's
+  Tap(100, box.Button(0));    // answers at 150, with Down still held
+  Key(150, VK_LEFT);          // later input, as the box is answered: the game's
+  Key(180, VK_RIGHT, Kind::KeyUp);
+  Key(200, VK_DOWN, Kind::KeyUp);
+  EXPECT_EQ(InputWithABox(window, 300), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_DOWN},
+                                                         {WM_LBUTTONUP, static_cast<WPARAM>(MAKELPARAM(12, 22))},
+                                                         {WM_KEYUP, VK_UP},
+                                                         {WM_KEYDOWN, VK_LEFT},
+                                                         {WM_KEYUP, VK_RIGHT}}));
+}
+
+// A release handed back is not lost to a second box the game opens at once, before it has
+// taken its input: it reaches the game when that box has gone.
+TEST_F(MessageBoxTest, AReleaseHandedBackWaitsOutTheNextBox) {
+  HWND window = GameHoldingUp();
+  const BoxPlace box = PauseBoxIn(240, 294);
+  Key(10, VK_UP, Kind::KeyUp);
+  Tap(20, box.Button(0));
+  Tap(100, box.Button(0));
   EXPECT_EQ(MessageBoxW(window, kPause, u"PAUSE", MB_OKCANCEL), IDOK);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER) DispatchMessageW(&message);
-  std::vector<std::pair<UINT, WPARAM>> keys;
-  for (const Received& r : received) {
-    if (r.message == WM_KEYDOWN || r.message == WM_KEYUP) keys.emplace_back(r.message, r.wParam);
-  }
-  EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
+  backend().ScheduleAnswer(kNever, IDOK);
+  EXPECT_EQ(InputWithABox(window, 300), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYUP, VK_UP}}));
 }
 
 // The games' boxes as a player sees them, for looking at: HH_BOX_SHOTS=DIR writes each as

@@ -26,10 +26,13 @@ TEST_F(WindowTest, MessageBoxTakesTheQueuedAnswerFittedToItsButtons) {
         << "type " << c.type << " answer " << c.queued;
   }
   MessageBoxW(window, u"Fatal Error", nullptr, MB_OK);
+  // Each box is one line of the log, whatever its text holds.
+  MessageBoxW(window, u"Line one\nsaid \"two\"\\\t\r\x01", u"Two\nlines", MB_OK);
   auto boxes = device().log().Details("msgbox");
-  ASSERT_EQ(boxes.size(), std::size(cases) + 1);
+  ASSERT_EQ(boxes.size(), std::size(cases) + 2);
   EXPECT_EQ(boxes[2], "\"PAUSE\" \"Do you want to exit game ?\" okcancel");
-  EXPECT_EQ(boxes.back(), "\"Error\" \"Fatal Error\" ok");
+  EXPECT_EQ(boxes[boxes.size() - 2], "\"Error\" \"Fatal Error\" ok");
+  EXPECT_EQ(boxes.back(), R"("Two\nlines" "Line one\nsaid \"two\"\\\t\r\x01" ok)");
   EXPECT_EQ(device().log().Details("answer")[2], "cancel");
 }
 
