@@ -114,6 +114,13 @@ void ReportChildFailures(const std::string& report) {
   }
 }
 
+// Once a run: the rows that need permission bits are not run, and why.
+void TellNotRun(const std::string& why) {
+  static std::atomic<bool> told{false};
+  if (told.exchange(true)) return;
+  std::fprintf(stderr, "rows that need permission bits are not run: as root, and %s\n", why.c_str());
+}
+
 }  // namespace
 
 void WherePermissionsBind(const std::function<void()>& row) {
@@ -128,7 +135,11 @@ void WherePermissionsBind(const std::function<void()>& row) {
   fs::remove_all(home);
   fs::create_directory(home);
   ::chmod(home.c_str(), 0700);
-  ASSERT_EQ(::chown(home.c_str(), account.uid, account.gid), 0) << home << ": " << std::strerror(errno);
+  if (::chown(home.c_str(), account.uid, account.gid) != 0) {
+    TellNotRun("uid " + std::to_string(account.uid) + " cannot be given a folder (" + std::strerror(errno) + ")");
+    fs::remove_all(home);
+    return;
+  }
   int channel[2];
   ASSERT_EQ(::pipe2(channel, O_CLOEXEC), 0);
   std::fflush(nullptr);  // nothing buffered here is written twice
@@ -146,10 +157,7 @@ void WherePermissionsBind(const std::function<void()>& row) {
   fs::remove_all(home, ignored);
   ASSERT_TRUE(waited) << "no child for a row that needs permission bits: " << std::strerror(errno);
   if (WIFEXITED(status) && WEXITSTATUS(status) == kNoAccount) {
-    static std::atomic<bool> told{false};
-    if (!told.exchange(true)) {
-      std::fprintf(stderr, "rows that need permission bits are not run: as root, and %s\n", report.c_str());
-    }
+    TellNotRun(report);
     return;
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
