@@ -10,6 +10,7 @@
 #include "core/system/file_system.h"
 #include "core/system/registry_store.h"
 #include "core/system/resource_store.h"
+#include "core/thread_grace.h"
 #include "core/windows/window_manager.h"
 
 namespace handheld {
@@ -39,9 +40,12 @@ bool Device::Stop() {
   // Sound first: its waiting callers are let out and it takes no more work. Then the
   // program's threads run to their ends and are joined while everything they may call
   // (sleeps, windows, drawing, sound, files) still stands. Then windows, then what they
-  // draw on.
-  d->audio_->Shutdown();
-  d->crt_->StopThreads();
+  // draw on. A thread that does not end ends the process after a grace period.
+  {
+    ThreadGrace grace{std::chrono::milliseconds(d->options_.threadGraceMs)};
+    d->audio_->Shutdown();
+    d->crt_->StopThreads();
+  }
   d->windows_.reset();
   d->graphics_.reset();
   d->crt_.reset();

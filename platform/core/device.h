@@ -44,6 +44,9 @@ struct Options {
   // Seed-independent start of the wall clock that GetSystemTime reports when headless
   // (seconds since 1970).
   std::int64_t headlessEpochSeconds = 1767225600;  // 2026-01-01 00:00:00 UTC
+  // How long Stop waits for the program's threads to end before it ends the process
+  // (core/thread_grace.h).
+  std::uint32_t threadGraceMs = 5000;
 };
 
 class Device {

@@ -47,7 +47,8 @@ int StartingScale(int areaWidth, int areaHeight) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::chrono::steady_clock::now()) {
+SdlBackend::SdlBackend(const std::string& title, bool fullscreen)
+    : start_(std::chrono::steady_clock::now()), clock_(kTrailMs) {
   // Closing the window is the game's business (WM_CLOSE); only a signal means "quit".
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -96,9 +97,11 @@ SdlBackend::SdlBackend(const std::string& title, bool fullscreen) : start_(std::
   // the window shows, and leaving it finds the window the game's area asks for.
   fullscreenAtFirstFrame_ = fullscreen;
   Show();
+  clockWitness_ = ClockWitness::FromEnvironment([this] { return NowMs(); });
 }
 
 SdlBackend::~SdlBackend() {
+  clockWitness_.reset();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -117,19 +120,9 @@ std::uint64_t SdlBackend::RealMs() const {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
 }
 
-std::uint64_t SdlBackend::NowMs() {
-  const std::uint64_t real = RealMs();
-  return AdvanceClock(real > kTrailMs + 1 ? real - kTrailMs - 1 : 0);
-}
+std::uint64_t SdlBackend::NowMs() { return clock_.Follow(RealMs()); }
 
-std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) {
-  // Only ever forward, whichever thread gets there first: each reader sees the clock as
-  // it stands after its own step, never a value older than one it saw before.
-  std::uint64_t now = now_.load();
-  while (now < atLeastMs && !now_.compare_exchange_weak(now, atLeastMs)) {
-  }
-  return std::max(now, atLeastMs);
-}
+std::uint64_t SdlBackend::AdvanceClock(std::uint64_t atLeastMs) { return clock_.Advance(atLeastMs); }
 
 bool SdlBackend::InputWaiting() {
   if (HasPosted() || RealMs() >= KeyRepeatDueMs()) return true;

@@ -9,8 +9,8 @@
 //
 // The device clock follows the desktop's but may trail it by a few milliseconds, so that a
 // game polling with nothing to do sees every millisecond yet wakes the desktop only every
-// few (see kTrailMs). Any thread may read it (a game's sound threads do), and it never
-// goes back for any of them.
+// few (see kTrailMs and sdl/trailing_clock.h). Any thread may read it (a game's sound
+// threads do), and it never goes back for any of them.
 //
 // Everything but NowMs and Interrupt runs on the game's thread.
 #pragma once
@@ -28,7 +28,9 @@
 #include "core/backend.h"
 #include "core/input/key_repeat.h"
 #include "core/screen_geometry.h"
+#include "sdl/clock_witness.h"
 #include "sdl/pad_input.h"
+#include "sdl/trailing_clock.h"
 
 namespace handheld {
 
@@ -96,7 +98,7 @@ class SdlBackend : public Backend {
   std::chrono::steady_clock::time_point start_;
   bool virtualClock_ = false;  // set before the device runs (UseVirtualDesktopClock)
   std::atomic<std::uint64_t> virtualMs_{0};
-  std::atomic<std::uint64_t> now_{0};  // the device clock: the desktop's, trailing by a few milliseconds
+  TrailingClock clock_;  // the device clock: the desktop's, trailing by a few milliseconds
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -120,6 +122,8 @@ class SdlBackend : public Backend {
   bool stylusDown_ = false;
   int stylusX_ = 0;
   int stylusY_ = 0;
+
+  std::unique_ptr<ClockWitness> clockWitness_;  // last: gone before what it reads
 };
 
 }  // namespace handheld

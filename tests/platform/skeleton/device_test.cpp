@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "handheld/clock.h"
+#include "handheld/threads.h"
 #include "support/headless_device.h"
 
 namespace handheld {
@@ -44,6 +51,32 @@ TEST_F(HeadlessDeviceTest, LogLinesCarryTheDeviceClock) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], std::to_string(device().options().tickBase + 5) + " sound play 3");
   EXPECT_EQ(device().log().Details("sound"), std::vector<std::string>{"play 3"});
+}
+
+// A thread of the game that never returns: it gives its first turn back, and once the
+// device stops and lets it go, it sleeps for ever.
+DWORD WINAPI NeverReturns(LPVOID) {
+  Sleep(1);
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+// Rather than wait for it for ever with the window gone, the device gives it a grace
+// period, then says so in one line and ends the process (run in a child process).
+TEST(DeviceStopDeathTest, AThreadThatNeverReturnsEndsTheProcessAfterAGracePeriod) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(30);  // a device that waits for ever fails the test rather than hanging it
+        Options options;
+        options.threadGraceMs = 300;
+        testing::HeadlessDevice handheld(options);
+        CloseHandle(CreateThread(nullptr, 0, NeverReturns, nullptr, 0, nullptr));
+        Device::Stop();
+        std::fputs("the device stopped\n", stderr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(3),
+      "^handheld: a thread of the game has not ended 0.3 s after the game closed; the process ends without it\n$");
 }
 
 }  // namespace

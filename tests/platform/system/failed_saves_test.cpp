@@ -13,6 +13,7 @@
 #include "handheld/files.h"
 #include "handheld/crt.h"
 #include "support/headless_device.h"
+#include "support/permission_bits.h"
 
 namespace handheld {
 namespace {
@@ -47,7 +48,7 @@ struct Case {
   const char16_t* name;                    // the save, as the game names it
   std::function<void(const fs::path&)> setUp;  // given the data folder, before the device starts
   std::string logged;                      // how the run log tells the failure
-  bool needsPermissionBits = false;        // the superuser reads and writes whatever the bits say
+  bool needsPermissionBits = false;        // run where the bits bind (not as the superuser)
 };
 
 TEST(FailedSaves, EveryWayASaveCanFailIsToldInTheLogAndOnceOnStderr) {
@@ -86,10 +87,8 @@ TEST(FailedSaves, EveryWayASaveCanFailIsToldInTheLogAndOnceOnStderr) {
        },
        "failed write \\korvn.dat: the data folder cannot be made ("},
   };
-  const bool superuser = ::geteuid() == 0;
-  for (const Case& c : cases) {
+  auto run = [](const Case& c) {
     SCOPED_TRACE(c.what);
-    if (c.needsPermissionBits && superuser) continue;
     testing::TempDir scratch;
     fs::path data = scratch.path() / "data";
     fs::create_directory(data);
@@ -114,6 +113,13 @@ TEST(FailedSaves, EveryWayASaveCanFailIsToldInTheLogAndOnceOnStderr) {
     if (hadSave) {
       ::chmod((data / "korvn.dat").c_str(), 0600);
       EXPECT_EQ(Contents(data / "korvn.dat"), "old");
+    }
+  };
+  for (const Case& c : cases) {
+    if (c.needsPermissionBits) {
+      testing::WherePermissionsBind([&] { run(c); });
+    } else {
+      run(c);
     }
   }
 }

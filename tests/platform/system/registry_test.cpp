@@ -12,6 +12,7 @@
 #include "core/system/registry_file.h"
 #include "handheld/registry.h"
 #include "support/headless_device.h"
+#include "support/permission_bits.h"
 #include "uncreatable_folder.h"
 
 namespace handheld {
@@ -252,7 +253,7 @@ TEST(RegistryFailures, AnUnreadableFileIsKeptAndEveryFailureIsToldWithItsReason)
     std::string logged;  // how the run log tells it, every "file" line
     bool read;           // the settings in the file reach the game
     std::optional<int> diskError;  // every write of a file fails so
-    bool needsPermissionBits = false;  // the superuser reads and writes whatever the bits say
+    bool needsPermissionBits = false;  // run where the bits bind (not as the superuser)
   };
   const Case cases[] = {
       {"a registry nobody may read", savedWithMode(0000), "failed read registry: Permission denied", false, {}, true},
@@ -271,10 +272,8 @@ TEST(RegistryFailures, AnUnreadableFileIsKeptAndEveryFailureIsToldWithItsReason)
        "failed read registry: it is a link out of the data folder", false, {}},
       {"a full disk", savedWithMode(0600), "failed write registry: No space left on device", true, ENOSPC},
   };
-  const bool superuser = ::geteuid() == 0;
-  for (const Case& c : cases) {
+  auto run = [&saved](const Case& c) {
     SCOPED_TRACE(c.what);
-    if (c.needsPermissionBits && superuser) continue;
     testing::TempDir scratch;
     const fs::path data = scratch.path() / "data";
     const fs::path file = data / "registry.txt";
@@ -318,6 +317,13 @@ TEST(RegistryFailures, AnUnreadableFileIsKeptAndEveryFailureIsToldWithItsReason)
     if (S_ISREG(after.st_mode) || S_ISLNK(after.st_mode)) {
       ::chmod(file.c_str(), 0600);
       EXPECT_EQ(ReadText(file), saved);
+    }
+  };
+  for (const Case& c : cases) {
+    if (c.needsPermissionBits) {
+      testing::WherePermissionsBind([&] { run(c); });
+    } else {
+      run(c);
     }
   }
 }

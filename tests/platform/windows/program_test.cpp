@@ -17,6 +17,7 @@
 #include "handheld/program.h"
 #include "handheld/window.h"
 #include "support/headless_device.h"
+#include "support/permission_bits.h"
 #include "support/scoped_env.h"
 #include "support/screenshot.h"
 
@@ -324,7 +325,7 @@ TEST_F(ProgramRun, ASecondStartAndARefusedLockPlaceSaySoInOneLine) {
   testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   const bool root = ::geteuid() == 0;
-  enum class Needs { Anyone, Root, NotRoot };
+  enum class Needs { Anyone, Root, PermissionBits };
   enum class Place { Fresh, LeftBehind, OtherCopy, Link, DanglingLink, Folder, Fifo, OthersFile, ReadOnlyFile, ReadOnlyFolder };
   struct Case {
     const char* what;
@@ -349,17 +350,16 @@ TEST_F(ProgramRun, ASecondStartAndARefusedLockPlaceSaySoInOneLine) {
       {"a folder", Place::Folder, true, Needs::Anyone, 1, "is a folder", false},
       {"a FIFO", Place::Fifo, true, Needs::Anyone, 1, "is a FIFO", false},
       {"another account's file", Place::OthersFile, true, Needs::Root, 1, "belongs to another account", false},
-      {"a lock file made read-only", Place::ReadOnlyFile, true, Needs::NotRoot, 1,
+      {"a lock file made read-only", Place::ReadOnlyFile, true, Needs::PermissionBits, 1,
        "cannot be opened (Permission denied)", false},
-      {"a folder that cannot be written", Place::ReadOnlyFolder, true, Needs::NotRoot, 0, "", true},
+      {"a folder that cannot be written", Place::ReadOnlyFolder, true, Needs::PermissionBits, 0, "", true},
   };
   int caseNumber = 0;
-  for (const Case& c : cases) {
+  auto run = [&](const Case& c, const fs::path& folder) {
     SCOPED_TRACE(c.what);
-    if ((c.needs == Needs::Root && !root) || (c.needs == Needs::NotRoot && root)) continue;
-    const fs::path data = folder_.path() / ("data" + std::to_string(++caseNumber));
+    const fs::path data = folder / ("data" + std::to_string(++caseNumber));
     const fs::path lock = data / ".demo.lock";
-    const fs::path outside = folder_.path() / "outside.txt";
+    const fs::path outside = folder / "outside.txt";
     std::ofstream(outside) << "keep";
     fs::create_directory(data);
     std::unique_ptr<testing::OtherCopy> other;
@@ -371,7 +371,7 @@ TEST_F(ProgramRun, ASecondStartAndARefusedLockPlaceSaySoInOneLine) {
         ASSERT_TRUE(other->running());
         break;
       case Place::Link: fs::create_symlink(outside, lock); break;
-      case Place::DanglingLink: fs::create_symlink(folder_.path() / "nowhere", lock); break;
+      case Place::DanglingLink: fs::create_symlink(folder / "nowhere", lock); break;
       case Place::Folder: fs::create_directory(lock); break;
       case Place::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); break;
       case Place::OthersFile:
@@ -409,6 +409,16 @@ TEST_F(ProgramRun, ASecondStartAndARefusedLockPlaceSaySoInOneLine) {
     std::string keep;
     kept >> keep;
     EXPECT_EQ(keep, "keep") << "the file behind the link was changed";
+  };
+  for (const Case& c : cases) {
+    if (c.needs == Needs::PermissionBits) {
+      testing::WherePermissionsBind([&] {
+        testing::TempDir own;
+        run(c, own.path());
+      });
+    } else if (c.needs == Needs::Anyone || root) {
+      run(c, folder_.path());
+    }
   }
 }
 
