@@ -33,6 +33,7 @@ for name in game wm xvfb; do echo "$bystander" >"$state/$name.pid"; done
 echo "12345 $(identity "$bystander" | cut -d ' ' -f 2-)" >"$state/wm.id"
 echo "$(identity "$bystander" | cut -d ' ' -f 1) Xvfb :99 -screen 0 1024x768x24 -nolisten tcp " >"$state/xvfb.id"
 echo ":99" >"$state/display"
+echo 0 >"$state/game.rc"  # as a game that ended by itself leaves it
 WINDOW_CHECK_STATE=$state WINDOW_CHECK_CLOSE_WAIT=1 bash "$tool" down >"$work/stale.out" 2>&1
 kill -0 "$bystander" 2>/dev/null || fail "down signalled an unrelated process its stale pid files named"
 for name in game wm xvfb; do
