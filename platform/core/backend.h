@@ -63,6 +63,16 @@ class Backend {
   // that is earlier.
   virtual void WaitUntil(std::uint64_t deadlineMs) = 0;
 
+  // A polling game found nothing to do: waits for the clock's next millisecond, `nextMs`,
+  // or input. Nothing the device knows of (a timer, a picture held back) is due before
+  // `dueMs` (at least nextMs). A real-time backend may give a screen that has stood still
+  // a while its time in longer steps, never past `dueMs`; a virtual clock takes the next
+  // millisecond, so that a run goes as it always has.
+  virtual void WaitForPoll(std::uint64_t nextMs, std::uint64_t dueMs) {
+    (void)dueMs;
+    WaitUntil(nextMs);
+  }
+
   // Appends the input that has arrived, without blocking.
   virtual void PollInput(std::vector<InputEvent>& out) = 0;
 

@@ -27,7 +27,7 @@ namespace {
 // Exit statuses of the layer's own: a bad command line, script or output file, no desktop
 // window, no home for the saves, a data folder whose lock cannot be taken, a headless run
 // on a folder another copy holds, a headless run that cannot go on, memory exhausted (as
-// the handheld's run time did), a run whose log or sound file was lost.
+// the handheld's run time did), a run whose log, sound file or a screenshot was lost.
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 1;
 constexpr int kExitNoHome = 1;
@@ -35,7 +35,8 @@ constexpr int kExitNoLock = 1;
 constexpr int kExitAnotherCopy = 1;
 constexpr int kExitStalled = 3;
 constexpr int kExitOutOfMemory = 3;
-// The game ended as usual, but the run's log or sound file could not all be written.
+// The game ended as usual, but the run's log, sound file or screenshots could not all be
+// written.
 constexpr int kExitOutputLost = 4;
 
 void OutOfMemory() {
@@ -44,8 +45,9 @@ void OutOfMemory() {
 }
 
 // The headless backend with the run's script, close time and screenshots; nothing (with
-// the reason printed) when the script cannot be read or is malformed.
-std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char* program) {
+// the reason printed) when the script cannot be read or is malformed. `shotLost` is set
+// when a screenshot cannot be written, whenever in the run that is.
+std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char* program, bool& shotLost) {
   auto backend = std::make_unique<HeadlessBackend>();
   std::uint64_t lastMs = 0;  // the last scripted event or screenshot
   if (!options.scriptFile.empty()) {
@@ -73,6 +75,7 @@ std::unique_ptr<HeadlessBackend> MakeHeadless(const Options& options, const char
   if (!options.shotAtMs.empty()) {
     std::vector<std::uint64_t> times(options.shotAtMs.begin(), options.shotAtMs.end());
     backend->ShootAt(std::move(times), options.shotDir, options.gameName);
+    backend->WhenShotLost([&shotLost] { shotLost = true; });
   }
   return backend;
 }
@@ -131,12 +134,15 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   }
 
   std::unique_ptr<Backend> backend;
+  bool shotLost = false;
   if (options.headless) {
-    backend = MakeHeadless(options, name);
+    backend = MakeHeadless(options, name, shotLost);
     if (backend == nullptr) return kExitUsage;
   } else if (another) {
     // The game finds the running copy and brings it to the front; no window of its own
-    // opens meanwhile.
+    // opens meanwhile. It keeps no log: the running copy's own, when both name one file,
+    // is left whole.
+    options.logFile.clear();
     auto windowless = std::make_unique<HeadlessBackend>();
     windowless->CloseAt(0);
     backend = std::move(windowless);
@@ -160,7 +166,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     std::fprintf(stderr, "%s: %s\n", name, stall.what());
     result = kExitStalled;
   }
-  if (!Device::Stop() && result == 0) result = kExitOutputLost;
+  const bool outputsWritten = Device::Stop() && !shotLost;
+  if (!outputsWritten && result == 0) result = kExitOutputLost;
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "headless/script.h"
 #include "text/whole_numbers.h"
 
 namespace handheld {
@@ -109,6 +110,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
         error = "--until needs a time in milliseconds, not \"" + std::string(value) + "\"";
         return CommandLine::Error;
       }
+      if (static_cast<std::uint64_t>(*ms) > kLatestRunMs) {
+        error = "--until " + LatestRunMessage(value);
+        return CommandLine::Error;
+      }
       options.untilMs = *ms;
     } else if (argument == "--shot-at") {
       options.shotAtMs.clear();
@@ -117,6 +122,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, Opt
         std::optional<std::int64_t> ms = Milliseconds(value.substr(0, comma));
         if (!ms) {
           error = "--shot-at needs times in milliseconds separated by commas";
+          return CommandLine::Error;
+        }
+        if (static_cast<std::uint64_t>(*ms) > kLatestRunMs) {
+          error = "--shot-at " + LatestRunMessage(value.substr(0, comma));
           return CommandLine::Error;
         }
         options.shotAtMs.push_back(*ms);
@@ -157,10 +166,20 @@ bool CheckOutputFiles(const Options& options, std::string& error) {
     } else if (std::filesystem::is_directory(*path, ec)) {
       why = "it is a folder";
     } else {
-      // Without blocking on a FIFO that nobody reads; the run opens it again to write.
-      const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+      // Without blocking on a FIFO that nobody reads; the run opens it again to write. A
+      // file made only for this look is taken away again, so that a run that goes no
+      // further (another copy holds the data folder, say) leaves no empty file behind.
+      int fd = ::open(path->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      bool made = false;
+      if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
+        made = fd >= 0;
+        // A link to a file yet to be made: the file is made where it points, as the run would.
+        if (fd < 0 && errno == EEXIST) fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+      }
       if (fd < 0) why = std::strerror(errno);
       if (fd >= 0) ::close(fd);
+      if (made) ::unlink(path->c_str());
     }
     if (!why.empty()) {
       error = std::string("cannot write ") + what + " " + *path + " (" + why + ")";

@@ -29,8 +29,9 @@ std::string UsageText(std::string_view program);
 // Whether the run's own output files (--log, --sound-file) can be written: each opens
 // for writing in a folder that exists. A folder is not made for them, as a shell makes
 // none for a redirection: a missing one is most likely a mistyped path, and the run
-// would be made for nothing. False, with the one line to print in `error`, when one
-// cannot be written.
+// would be made for nothing. Nothing is left behind by the look: a file it had to make
+// is removed again. False, with the one line to print in `error`, when one cannot be
+// written.
 bool CheckOutputFiles(const Options& options, std::string& error);
 
 // Fills Options::dataDir with the per-user folder (data_folder.h) when --data-dir was not

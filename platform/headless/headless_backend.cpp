@@ -142,6 +142,7 @@ void HeadlessBackend::TakeShot(std::uint64_t atMs) {
     std::string message = "cannot write the screenshot " + path.string() + ": " + error;
     std::fprintf(stderr, "handheld: %s\n", message.c_str());
     shotErrors_.push_back(std::move(message));
+    if (shotLost_) shotLost_();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ class HeadlessBackend : public Backend {
   bool MessageBoxOpen() const { return boxOpen_; }
   // Screenshots that could not be written, one message each.
   const std::vector<std::string>& ShotErrors() const { return shotErrors_; }
+  // Called after each screenshot that could not be written (its message already told).
+  void WhenShotLost(std::function<void()> call) { shotLost_ = std::move(call); }
 
  private:
   struct Answer {
@@ -99,6 +102,7 @@ class HeadlessBackend : public Backend {
   std::string shotFolder_;
   std::string shotPrefix_;
   std::vector<std::string> shotErrors_;
+  std::function<void()> shotLost_;
   std::vector<std::uint32_t> frame_;
   int frameWidth_ = 0;
   int frameHeight_ = 0;

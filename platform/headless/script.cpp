@@ -241,6 +241,10 @@ std::vector<ScriptEvent> HoldPresses(std::vector<ScriptEvent> events, const std:
 
 }  // namespace
 
+std::string LatestRunMessage(std::string_view time) {
+  return std::string(time) + " is past the latest time a run can reach (" + std::to_string(kLatestRunMs) + " ms)";
+}
+
 std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error) {
   auto fail = [&](const std::string& why) {
     error = "cannot read the script " + path + " (" + why + ")";
@@ -288,6 +292,7 @@ std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::
     std::string_view timeWord = NextWord(rest);
     std::uint64_t at = 0;
     if (!ParseNumber(timeWord, at)) return fail("expected a time in milliseconds, found \"" + std::string(timeWord) + "\"");
+    if (at > kLatestRunMs) return fail(LatestRunMessage(timeWord));
     std::string_view verb = NextWord(rest);
     if (verb.empty()) return fail("expected an event after the time");
     // The text event keeps its spaces after the one that ends the verb.

@@ -26,6 +26,11 @@
 namespace handheld {
 
 inline constexpr std::uint64_t kPressHoldMs = 100;
+// The latest time a script's event, --until or --shot-at may name: about 115 days, past
+// two wraps of the 49.7-day tick count (which a run may well want to reach), and far from
+// where the run's own sums wrap (its close a quiet while after the last event, the frames
+// of its sound).
+inline constexpr std::uint64_t kLatestRunMs = 10'000'000'000;
 // A script longer than this is no script a person wrote or a tool would need (a day of
 // events a millisecond apart is a few megabytes less).
 inline constexpr std::uint64_t kMaxScriptBytes = 16 << 20;
@@ -37,12 +42,17 @@ struct ScriptEvent {
   int answer = 0;
 };
 
+// "<time> is past the latest time a run can reach (<kLatestRunMs> ms)": the one way a
+// script line or an option names a time too late.
+std::string LatestRunMessage(std::string_view time);
+
 // The text of the script file `path`: only a regular file of at most kMaxScriptBytes is
 // read (a device or a FIFO could feed a run for ever, a folder reads as nothing). Nothing,
 // with the one line that says why in `error`, otherwise.
 std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error);
 
 // Nothing for a malformed script, with `error` naming the line: "<source>:<line>: why".
+// A time past kLatestRunMs is malformed.
 std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, std::string_view source,
                                                      std::string& error);
 

@@ -34,6 +34,13 @@ constexpr std::uint64_t kHiddenStepMs = 10;
 // a wait: without a step, a game waiting for input (behind a message box, say) would not
 // hear it until the desktop next sent it something.
 constexpr std::uint64_t kSignalStepMs = 100;
+// A game that polls (rather than waits for messages) is given every millisecond in turn
+// while its screen changes or input comes. Once nothing has been shown or come in for this
+// long, its polls wait in steps of up to kStillStepMs: a game that counts ticks on
+// GetTickCount then ticks up to a step late while it shows nothing new, and is back to
+// every millisecond with the first input or new picture.
+constexpr std::uint64_t kStillAfterMs = 250;
+constexpr std::uint64_t kStillStepMs = 50;
 // Room the desktop's own decorations take, kept free when choosing the first scale.
 constexpr int kDecorationAllowance = 64;
 
@@ -146,6 +153,11 @@ void SdlBackend::WaitUntil(std::uint64_t deadlineMs) {
   AdvanceClock(deadlineMs);
 }
 
+void SdlBackend::WaitForPoll(std::uint64_t nextMs, std::uint64_t dueMs) {
+  const bool still = RealMs() >= lastChangeMs_ + kStillAfterMs;
+  WaitUntil(still ? std::max(nextMs, std::min(dueMs, nextMs - 1 + kStillStepMs)) : nextMs);
+}
+
 void SdlBackend::Block(std::uint64_t ms) {
   if (virtualClock_ && ms != kForever) {
     virtualMs_ += ms;
@@ -169,11 +181,13 @@ void SdlBackend::Block(std::uint64_t ms) {
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+  const std::size_t before = out.size();
   TakePosted(out);
   const std::size_t translated = out.size();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Translate(event, out);
   AddKeyRepeats(out, translated);
+  if (out.size() > before) lastChangeMs_ = RealMs();
 }
 
 void SdlBackend::AddKeyRepeats(std::vector<InputEvent>& out, std::size_t from) {
@@ -363,6 +377,7 @@ void SdlBackend::Present(const std::uint32_t* pixels, int width, int height, std
     if (texture_ == nullptr) return;
   }
   SDL_UpdateTexture(texture_, nullptr, pixels, static_cast<int>(stride * 4));
+  lastChangeMs_ = RealMs();
   Show();
   if (fullscreenAtFirstFrame_) SetFullscreen(true);
 }
@@ -377,6 +392,7 @@ void SdlBackend::PresentRows(const std::uint32_t* pixels, int width, int height,
   // The texture keeps the rest of the picture: only the changed rows travel to the GPU.
   SDL_Rect rows{0, firstRow, width, endRow - firstRow};
   SDL_UpdateTexture(texture_, &rows, pixels + firstRow * stride, static_cast<int>(stride * 4));
+  lastChangeMs_ = RealMs();
   Show();
 }
 

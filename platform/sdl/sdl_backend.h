@@ -46,6 +46,11 @@ class SdlBackend : public Backend {
   bool Headless() const override { return false; }
   std::uint64_t NowMs() override;
   void WaitUntil(std::uint64_t deadlineMs) override;
+  // Every millisecond while the screen changes or input comes; once it has stood still a
+  // while (kStillAfterMs), in steps of up to kStillStepMs, ended early by input or by what
+  // the device has due. A still title then wakes the desktop a few dozen times a second
+  // instead of every few milliseconds.
+  void WaitForPoll(std::uint64_t nextMs, std::uint64_t dueMs) override;
   void PollInput(std::vector<InputEvent>& out) override;
   void SetWindowArea(int width, int height) override;
   void SetTitle(std::u16string_view title) override;
@@ -118,6 +123,9 @@ class SdlBackend : public Backend {
   int windowedScale_ = 1;                 // the window's scale when full screen began
   std::vector<SDL_Keycode> swallowedKeys_;  // toggle keys down, whose release is not passed on
   KeyRepeat keyRepeat_;  // on RealMs()
+
+  // The desktop's time of the last picture shown or input handed on (game thread only).
+  std::uint64_t lastChangeMs_ = 0;
 
   bool stylusDown_ = false;
   int stylusX_ = 0;

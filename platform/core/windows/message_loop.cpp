@@ -297,8 +297,13 @@ bool WindowManager::Fetch(MSG& out, HWND filter, UINT filterMin, UINT filterMax,
 // --- Waiting -------------------------------------------------------------------------
 
 void WindowManager::WaitForNextMillisecond() {
-  device_.graphics().PresentIfChanged();
-  backend_.WaitUntil(backend_.NowMs() + 1);
+  Graphics& graphics = device_.graphics();
+  graphics.PresentIfChanged();
+  const std::uint64_t next = backend_.NowMs() + 1;
+  // What the device itself has due: the next timer, a picture the display's refresh held back.
+  std::uint64_t due = timers_.NextDue().value_or(kForever);
+  if (std::optional<std::uint64_t> present = graphics.PresentDueMs()) due = std::min(due, *present);
+  backend_.WaitForPoll(next, std::max(due, next));
 }
 
 void WindowManager::WaitForMessage() {

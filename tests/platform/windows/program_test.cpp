@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <sstream>
@@ -61,6 +62,26 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     Options options;
     std::string error;
     EXPECT_EQ(ParseCommandLine(arguments, options, error), CommandLine::Error) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
+TEST(CommandLine, RefusesTimesPastTheLatestARunCanReach) {
+  const std::pair<std::vector<std::string_view>, const char*> cases[] = {
+      {{"--headless", "--until", "10000000000"}, ""},
+      {{"--headless", "--until", "10000000001"},
+       "--until 10000000001 is past the latest time a run can reach (10000000000 ms)"},
+      {{"--headless", "--until", "9223372036854775807"},
+       "--until 9223372036854775807 is past the latest time a run can reach (10000000000 ms)"},
+      {{"--headless", "--until", "5", "--shot-at", "0,10000000000"}, ""},
+      {{"--headless", "--until", "5", "--shot-at", "0,18446744073709551,7"},
+       "--shot-at 18446744073709551 is past the latest time a run can reach (10000000000 ms)"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    Options options;
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(arguments, options, error), *message ? CommandLine::Error : CommandLine::Run)
+        << arguments.back();
     EXPECT_EQ(error, message);
   }
 }
@@ -267,6 +288,77 @@ TEST_F(ProgramRun, WithoutUntilAScriptedRunEndsAQuietWhileAfterItsLastEventOrSho
     std::stringstream lines;
     lines << log.rdbuf();
     EXPECT_NE(lines.str().find(close), std::string::npos) << lines.str();
+  }
+}
+
+TEST_F(ProgramRun, AScriptTimeNearTheEndOfTheClockIsRefusedInOneLine) {
+  // Played, the event would never come: its close, a quiet while later, wraps to 9,999 ms.
+  std::string script = Write("late.txt", "# late\n18446744073709551615 key enter\n");
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--headless", "--data-dir", Path("data"), "--script", script, "--log", Path("run.log")});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(error, "demo: " + script +
+                       ":2: 18446744073709551615 is past the latest time a run can reach (10000000000 ms)\n");
+}
+
+// A screenshot that cannot be written (a file stands where its folder should be) is told
+// and the run ends with status 4, as a lost log does; the run itself goes on to its end.
+TEST_F(ProgramRun, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusFour) {
+  std::ofstream(Path("shots")) << "a file";
+  ::testing::internal::CaptureStderr();
+  int status = Run({"--headless", "--data-dir", Path("data"), "--until", "300", "--shot-at", "100",
+                    "--shot-dir", Path("shots"), "--log", Path("run.log")});
+  std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 4);
+  EXPECT_NE(error.find("cannot write the screenshot " + Path("shots") + "/demo-100.png"), std::string::npos)
+      << error;
+  std::ifstream log(Path("run.log"));
+  std::stringstream lines;
+  lines << log.rdbuf();
+  EXPECT_NE(lines.str().find("300 window close"), std::string::npos) << lines.str();
+}
+
+// A start that goes no further leaves the run's --log as it found it: none made by a
+// headless start refused on a running copy's folder, and the running copy's own log kept
+// whole by a desktop start that only brings that copy to the front.
+TEST_F(ProgramRun, ASecondStartLeavesTheLogAsItFoundIt) {
+  namespace fs = std::filesystem;
+  testing::ScopedEnv x11("DISPLAY", nullptr);  // a desktop start that opened a window would fail
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  fs::create_directory(Path("data"));
+  testing::OtherCopy other(fs::canonical(Path("data")), "demo");
+  ASSERT_TRUE(other.running());
+  struct Case {
+    const char* what;
+    bool headless;
+    bool logThere;  // the running copy's log, under the same name
+    int status;
+  };
+  const Case cases[] = {
+      {"a headless start", true, false, 1},
+      {"a headless start on the running copy's log", true, true, 1},
+      {"a desktop start on the running copy's log", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string log = Path(std::string("run-") + (c.headless ? "h" : "d") + (c.logThere ? "1" : "0") + ".log");
+    if (c.logThere) std::ofstream(log) << "1000000 running copy's line\n";
+    std::vector<std::string> arguments{"--data-dir", Path("data"), "--log", log};
+    if (c.headless) arguments.insert(arguments.end(), {"--headless", "--until", "100"});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(arguments), c.status);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("a copy is already running"), std::string::npos) << said;
+    if (!c.logThere) {
+      EXPECT_FALSE(fs::exists(log)) << "an empty log was left behind";
+      continue;
+    }
+    std::ifstream kept(log);
+    std::stringstream lines;
+    lines << kept.rdbuf();
+    EXPECT_EQ(lines.str(), "1000000 running copy's line\n");
   }
 }
 

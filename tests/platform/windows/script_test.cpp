@@ -106,12 +106,27 @@ TEST(HeadlessScript, RefusesMalformedLinesNamingThem) {
       {"10 text", "s:1: text: expected the text to type"},
       {"-5 close", "s:1: expected a time in milliseconds, found \"-5\""},
       {"10", "s:1: expected an event after the time"},
+      // A time near the end of the clock would wrap the run's own sums (its close after
+      // the last event): refused, with the latest time a run can reach.
+      {"18446744073709551615 key enter",
+       "s:1: 18446744073709551615 is past the latest time a run can reach (10000000000 ms)"},
+      {"10 tap 1 2\n10000000001 close", "s:2: 10000000001 is past the latest time a run can reach (10000000000 ms)"},
+      {"99999999999999999999 close", "s:1: expected a time in milliseconds, found \"99999999999999999999\""},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
     EXPECT_FALSE(ParseScript(text, "s", error)) << text;
     EXPECT_EQ(error, message);
   }
+}
+
+TEST(HeadlessScript, TakesTimesUpToTheLatestARunCanReach) {
+  std::string error;
+  auto events = ParseScript("10000000000 key enter\n", "s", error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 2u);
+  EXPECT_EQ((*events)[0].atMs, kLatestRunMs);
+  EXPECT_EQ((*events)[1].atMs, kLatestRunMs + kPressHoldMs);
 }
 
 }  // namespace
