@@ -178,11 +178,12 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       KillTimer(window, wParam);
       if (wParam == kBoxShown) {
         // Inside the box's loop: the box is shown over the game's picture. A busy machine may
-        // show it a little later, so the look is taken again for a while before it counts.
+        // show it a little later, so the look is taken again for a while before it counts (a
+        // dialog has no caption colour to look for).
         SDL_Point origin{};
         PauseBoxLook(origin);
         g_run->boxDrawn = ShownPixel(120, origin.y + 4) == kCaptionColour && ShownPixel(120, 4) == 0x206020;
-        if (!g_run->boxDrawn && ++g_run->looks < kMostLooks) {
+        if (!g_run->boxDrawn && g_run->opens != Opens::Dialog && ++g_run->looks < kMostLooks) {
           SetTimer(window, kBoxShown, 30, nullptr);
           return 0;
         }
