@@ -21,6 +21,10 @@ bool SdlAudioOutput::Open(std::string& whyNot) {
     return false;
   }
   subsystemStarted_ = true;
+  return OpenDevice(whyNot);
+}
+
+bool SdlAudioOutput::OpenDevice(std::string& whyNot) {
   SDL_AudioSpec want{};
   want.freq = kPreferredRate;
   want.format = AUDIO_S16SYS;
@@ -37,8 +41,22 @@ bool SdlAudioOutput::Open(std::string& whyNot) {
   }
   format_.rate = static_cast<std::uint32_t>(have.freq);
   format_.channels = have.channels;
+  format_.bufferFrames = have.samples;
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+void SdlAudioOutput::Rest() {
+  // Closing waits for SDL's audio thread to leave Fill.
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
+bool SdlAudioOutput::Wake() {
+  if (device_ != 0) return true;
+  QuietAlsaErrors quiet;  // the caller tells in one line when the device is gone
+  std::string whyNot;
+  return OpenDevice(whyNot);
 }
 
 void SDLCALL SdlAudioOutput::Fill(void* self, Uint8* stream, int bytes) {

@@ -24,7 +24,15 @@ class SdlAudioOutput final : public AudioOutput {
   // Opens and starts the device; false (with SDL's reason) when there is none.
   bool Open(std::string& whyNot);
 
+  // Resting closes the device: SDL's audio thread keeps running while a device is only
+  // paused, and goes away with it closed. Waking opens it again.
+  void Rest() override;
+  bool Wake() override;
+  OutputFormat Format() const override { return format_; }
+
  private:
+  bool OpenDevice(std::string& whyNot);
+
   static void SDLCALL Fill(void* self, Uint8* stream, int bytes);
 
   RenderFunction render_;

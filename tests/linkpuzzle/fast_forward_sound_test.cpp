@@ -21,7 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/cut_tail.h"
+#include "core/audio/output_clock.h"
 #include "core/audio/voice.h"
+#include "core/audio/voice_timeline.h"
 #include "core/audio/wave_image.h"
 #include "handheld/resource_table.h"
 #include "support/headless_device.h"
@@ -144,13 +147,14 @@ TEST(FastForwardSound, HeldInAHeadlessRecordingItIsOneDroneThatStartsAndEndsAtSi
   EXPECT_LE(std::abs(mix.samples[end - 1]), kNearSilence) << "the last sample heard";
 }
 
-// In real time a sound starts with the device's next buffer, and the voice is free again
-// only once a buffer has taken its last frame. The desktop asks for 512 frames at 44100 Hz
-// (about every 11.6 ms), so the game's 10 ms tick comes between two buffers: a turn that
-// ended in one buffer is started again in time for the next. Whatever of that buffer it
-// left over is silence between the turns.
-TEST(FastForwardSound, HeldOnTheDesktopDeviceItsTurnsFollowOnWithinAMillisecond) {
-  constexpr std::uint32_t kDeviceRate = 44100;
+// In real time the desktop's device pulls buffers at a rate and size of its own choosing
+// (512 frames at 44100 Hz or 48000 Hz on most desktops), while the game asks again on its
+// 10 ms tick once the last turn has ended on its clock, a tick now and then late. The turns
+// must still follow on without a gap at any of those rates.
+class FastForwardOnTheDesktop : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(FastForwardOnTheDesktop, HeldItsTurnsFollowOnWithoutAGap) {
+  const std::uint32_t deviceRate = GetParam();
   constexpr std::size_t kDeviceFrames = 512;
   auto sound = std::make_shared<handheld::VoiceSound>();
   sound->label = "resource 233";
@@ -163,24 +167,54 @@ TEST(FastForwardSound, HeldOnTheDesktopDeviceItsTurnsFollowOnWithinAMillisecond)
     sound->image = *image;
   }
   ASSERT_GT(sound->image.frames, 0u);
+  const double lengthMs = 1000.0 * sound->image.frames / sound->image.format.rate;
 
-  handheld::Voice voice;
-  Mix mix{kDeviceRate, {}};
-  std::vector<std::size_t> turns;
+  handheld::VoiceTimeline voice;
+  handheld::OutputClock clock;
+  handheld::CutTails fading;
+  clock.Restart(0, handheld::OutputFormat{deviceRate, 1, kDeviceFrames});
+  Mix mix{deviceRate, {}};
   std::vector<std::int32_t> buffer(kDeviceFrames);
-  while (mix.samples.size() < mix.Frames(3000)) {
-    // The tick before this buffer: the voice is free, so the sound plays again.
-    if (!voice.Playing(false, 0)) {
-      voice.Start(sound, 0);
-      turns.push_back(mix.samples.size());
+  std::size_t pulls = 0;
+  int turns = 0;
+  for (std::int64_t ms = 0; ms < 3000; ++ms) {
+    const std::int64_t nowNs = ms * 1'000'000;
+    // The play tick: the sound asks again once the last turn has ended on the game's clock.
+    // Every fifth turn (about once a second) the game is held up as that turn ends, and the
+    // tick that asks again comes 30 ms late.
+    const bool heldUp = ms % 1100 >= 880 && ms % 1100 < 910;
+    const bool tick = ms % 10 == 0;
+    if (tick && !heldUp && !voice.Busy(nowNs)) {
+      voice.Play(sound, nowNs, clock);
+      ++turns;
     }
-    std::fill(buffer.begin(), buffer.end(), 0);
-    voice.MixInto(buffer.data(), kDeviceFrames, kDeviceRate, 1);
-    for (std::int32_t s : buffer) mix.samples.push_back(static_cast<std::int16_t>(std::clamp(s, -32768, 32767)));
+    // The device takes every buffer due by now.
+    while (static_cast<std::int64_t>(pulls * kDeviceFrames * 1000 / deviceRate) <= ms) {
+      std::fill(buffer.begin(), buffer.end(), 0);
+      clock.BeginPull(nowNs, deviceRate, kDeviceFrames);
+      voice.MixInto(buffer.data(), kDeviceFrames, deviceRate, 1, clock, fading);
+      fading.MixInto(buffer.data(), kDeviceFrames, deviceRate, 1);
+      clock.EndPull();
+      for (std::int32_t v : buffer) mix.samples.push_back(static_cast<std::int16_t>(std::clamp(v, -32768, 32767)));
+      ++pulls;
+    }
   }
-  ASSERT_GE(turns.size(), 12u);
-  ExpectContinuous(mix, turns, turns.back());
+  ASSERT_GE(turns, 12);
+  // The turns are heard back to back from the first one's start, one sound's length apart.
+  std::size_t first = 0;
+  while (first < mix.samples.size() && mix.samples[first] == 0) ++first;
+  ASSERT_LT(first, mix.samples.size());
+  std::vector<std::size_t> starts;
+  for (int k = 0; k < turns - 1; ++k) {
+    const std::size_t start = first + static_cast<std::size_t>(std::llround(k * lengthMs * deviceRate / 1000));
+    if (start + mix.Frames(8) > mix.samples.size()) break;
+    starts.push_back(start);
+  }
+  ASSERT_GE(starts.size(), 12u);
+  ExpectContinuous(mix, starts, starts.back());
 }
+
+INSTANTIATE_TEST_SUITE_P(DeviceRates, FastForwardOnTheDesktop, ::testing::Values(44100u, 48000u));
 
 }  // namespace
 }  // namespace conduo::testing

@@ -11,9 +11,12 @@ namespace handheld {
 namespace {
 
 // The mix of a silent stand-in costs least in mono at a low rate.
-constexpr OutputFormat kSilentFormat{22050, 1};
+constexpr OutputFormat kSilentFormat{22050, 1, 220};
 // A headless run's recording: the rate of the games' own sounds, in mono as they are.
 constexpr OutputFormat kCaptureFormat{22050, 1};
+// Real time: how long nothing plays before the output rests. Long enough that a menu's
+// sounds, a moment apart, keep it awake.
+constexpr std::int64_t kRestAfterNs = 2'000'000'000;
 
 HWAVEOUT HandleOf(std::uint32_t id) { return reinterpret_cast<HWAVEOUT>(static_cast<std::uintptr_t>(id)); }
 
@@ -105,14 +108,20 @@ void Audio::EnsureOutput() {
   std::lock_guard guard(outputMutex_);
   if (outputStarted_) return;
   outputStarted_ = true;
-  auto render = [this](std::int16_t* out, std::size_t frames, const OutputFormat& format) {
-    Render(out, frames, format);
-  };
+  render_ = [this](std::int16_t* out, std::size_t frames, const OutputFormat& format) { Render(out, frames, format); };
+  const RenderFunction& render = render_;
   std::string whyNot;
+  const std::int64_t asked = GameNowNs();
   output_ = openOutput_(render, whyNot);
   if (output_ == nullptr) {
     std::fprintf(stderr, "handheld: no audio device (%s); the game runs without sound\n", whyNot.c_str());
     output_ = StartSilentOutput(render, kSilentFormat);
+  }
+  {
+    // Sounds asked for from now on start a latency after their request.
+    Lock lock(mutex_);
+    outputFormat_ = output_->Format();
+    clock_.Restart(asked, outputFormat_);
   }
   driver_ = std::thread([this] { DriverLoop(); });
 }
@@ -126,11 +135,51 @@ void Audio::DriverLoop() {
   Lock lock(mutex_);
   driverId_ = std::this_thread::get_id();
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || !pending_.empty() || wakeWanted_ || restWanted_; });
     // Completions left at shutdown are dropped: the program is gone.
     if (stopping_) return;
+    if (wakeWanted_ || restWanted_) {
+      RestOrWakeOutput(lock, wakeWanted_);
+      continue;
+    }
     DeliverPending(lock, 0);
   }
+}
+
+bool Audio::OutputBusy() const {
+  if (!timeline_.Idle() || !fading_.Empty()) return true;
+  return std::any_of(streams_.begin(), streams_.end(), [](const auto& entry) { return !entry.second->Empty(); });
+}
+
+void Audio::NeedOutput(std::int64_t gameNs) {
+  idleSinceNs_.reset();
+  restWanted_ = false;
+  if (!resting_ || wakeWanted_) return;
+  wakeWanted_ = true;
+  clock_.Restart(gameNs, outputFormat_);
+  changed_.notify_all();
+}
+
+void Audio::RestOrWakeOutput(Lock& lock, bool wake) {
+  wakeWanted_ = false;
+  restWanted_ = false;
+  // Until it has rested, the output only plays silence (see Render).
+  resting_ = !wake;
+  lock.unlock();
+  {
+    std::lock_guard guard(outputMutex_);
+    if (output_ != nullptr && wake && !output_->Wake()) {
+      std::fprintf(stderr, "handheld: the audio device is gone; the game goes on without sound\n");
+      output_.reset();
+      output_ = StartSilentOutput(render_, kSilentFormat);
+      lock.lock();
+      outputFormat_ = kSilentFormat;
+      lock.unlock();
+    } else if (output_ != nullptr && !wake) {
+      output_->Rest();
+    }
+  }
+  lock.lock();
 }
 
 std::unique_lock<std::recursive_mutex> Audio::InlineDelivery() {
@@ -142,11 +191,20 @@ bool Audio::OnDeliveringThread() const {
   return virtualTime_ || std::this_thread::get_id() == driverId_;
 }
 
+std::int64_t Audio::GameNowNs() const { return static_cast<std::int64_t>(device_.backend().NowMs()) * 1'000'000; }
+
 void Audio::Render(std::int16_t* out, std::size_t frames, const OutputFormat& format) {
   const std::size_t samples = frames * static_cast<std::size_t>(format.channels);
+  const std::int64_t now = GameNowNs();
   bool wake = false;
   {
     Lock lock(mutex_);
+    if (resting_) {
+      // On its way to rest: silence, and the timeline stands still.
+      std::fill(out, out + samples, std::int16_t{0});
+      return;
+    }
+    clock_.BeginPull(now, format.rate, frames);
     mix_.assign(samples, 0);
     for (auto& [id, stream] : streams_) {
       finished_.clear();
@@ -156,9 +214,20 @@ void Audio::Render(std::int16_t* out, std::size_t frames, const OutputFormat& fo
         wake = true;
       }
     }
-    if (voice_.MixInto(mix_.data(), frames, format.rate, format.channels)) wake = true;
+    // Sounds cut before this pull first: the voice adds those it cuts here, from their cut.
     fading_.MixInto(mix_.data(), frames, format.rate, format.channels);
+    if (timeline_.MixInto(mix_.data(), frames, format.rate, format.channels, clock_, fading_)) wake = true;
+    clock_.EndPull();
     ClipToPcm16(mix_.data(), out, samples);
+    if (!OutputBusy()) {
+      if (!idleSinceNs_) idleSinceNs_ = now;
+      if (now - *idleSinceNs_ >= kRestAfterNs && !restWanted_ && !wakeWanted_) {
+        restWanted_ = true;
+        wake = true;
+      }
+    } else {
+      idleSinceNs_.reset();
+    }
   }
   if (wake) changed_.notify_all();
 }
@@ -200,8 +269,20 @@ void Audio::CaptureUpTo(std::uint64_t ms) {
 }
 
 void Audio::CutVoice() {
+  if (!virtualTime_) {
+    timeline_.CutNow(fading_);
+    return;
+  }
   voice_.Cut(fading_);
   if (capture_ != nullptr) capture_->VoiceCut();
+}
+
+void Audio::StopVoice(std::int64_t gameNs) {
+  if (virtualTime_) {
+    CutVoice();
+  } else {
+    timeline_.Stop(gameNs, clock_);
+  }
 }
 
 // ---- Completions ----------------------------------------------------------------------------
@@ -311,6 +392,7 @@ MMRESULT Audio::Write(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
   // A reset must end with nothing queued, even if a callback it runs writes again.
   if (stream->resetting) return MMSYSERR_ERROR;
   header->dwFlags = (header->dwFlags & ~static_cast<DWORD>(WHDR_DONE)) | WHDR_INQUEUE;
+  if (!virtualTime_) NeedOutput(GameNowNs());
   stream->Queue(header, EventTime());
   if (capture_ != nullptr) {
     CaptureUpTo(EventTime());
@@ -375,12 +457,15 @@ BOOL Audio::PlaySound(LPCWSTR sound, HMODULE module, DWORD flags) {
 
   Lock lock(mutex_);
   if (stopping_) return FALSE;
+  // Virtual time: the clock of the log and of the recording. Real time: the game's clock.
   const std::uint64_t now = VirtualNow();
+  const std::int64_t gameNs = virtualTime_ ? 0 : GameNowNs();
   CaptureUpTo(now);
-  const bool busy = voice_.Playing(virtualTime_, now);
+  const bool busy = virtualTime_ ? voice_.Playing(now) : timeline_.Busy(gameNs);
+  const std::string playing = virtualTime_ ? voice_.Label() : timeline_.Label();
   if (sound == nullptr) {
-    LogSound(now, busy ? "stop " + voice_.Label() : "stop");
-    CutVoice();
+    LogSound(now, busy ? "stop " + playing : "stop");
+    StopVoice(gameNs);
     changed_.notify_all();
     return TRUE;
   }
@@ -389,22 +474,30 @@ BOOL Audio::PlaySound(LPCWSTR sound, HMODULE module, DWORD flags) {
     return FALSE;
   }
   // A new sound cuts the old one, even one that turns out not to play.
-  if (busy) LogSound(now, "cut " + voice_.Label());
-  CutVoice();
-  changed_.notify_all();
+  if (busy) LogSound(now, "cut " + playing);
   if (request.sound == nullptr) {
+    StopVoice(gameNs);
+    changed_.notify_all();
     LogSound(now, "refused " + request.label + ": " + request.error);
     return FALSE;
   }
   LogSound(now, "play " + request.label + (wait ? " (waits)" : ""));
   const std::shared_ptr<const VoiceSound> started = std::move(request.sound);
-  voice_.Start(started, now);
-  if (capture_ != nullptr) capture_->VoiceStarted(started);
+  std::uint64_t mine = 0;
+  if (virtualTime_) {
+    CutVoice();
+    voice_.Start(started, now);
+    if (capture_ != nullptr) capture_->VoiceStarted(started);
+  } else {
+    // It cuts the old one where it starts, on the output's timeline.
+    NeedOutput(gameNs);
+    mine = timeline_.Play(started, gameNs, clock_);
+  }
+  changed_.notify_all();
   if (!wait) return TRUE;
 
-  const std::uint64_t mine = voice_.Generation();
   ++syncCallers_;
-  changed_.wait(lock, [&] { return stopping_ || voice_.Generation() != mine; });
+  changed_.wait(lock, [&] { return stopping_ || !timeline_.Holds(mine); });
   --syncCallers_;
   changed_.notify_all();
   return TRUE;

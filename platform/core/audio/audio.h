@@ -7,6 +7,10 @@
 // - Virtual time (headless): no thread and no device. A buffer completes when the virtual
 //   clock passes its end, on the thread that moves the clock; a sound lasts its length on the
 //   clock; a synchronous PlaySoundW returns at once. Every run is the same.
+// In real time a sound starts a fixed latency after it is asked for, on the output's own
+// timeline (VoiceTimeline), so that sounds asked for back to back play back to back.
+// The output rests (its thread sleeps) once nothing has played for a while, and wakes on the
+// next sound or buffer.
 // A sound cut off while it plays (a new sound on the voice, a stop, a wave-output reset) eases
 // out over a moment instead of stepping to silence. A headless run can record what a device
 // would have played (Options::soundFile), through a MixCapture that follows the clock.
@@ -21,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +33,9 @@
 #include "core/audio/audio_output.h"
 #include "core/audio/cut_tail.h"
 #include "core/audio/mix_capture.h"
+#include "core/audio/output_clock.h"
 #include "core/audio/voice.h"
+#include "core/audio/voice_timeline.h"
 #include "core/audio/wave_out_stream.h"
 #include "core/audio/wave_recorder.h"
 #include "handheld/mmsystem.h"
@@ -81,6 +88,8 @@ class Audio {
 
   bool VirtualTime() const { return virtualTime_; }
   std::uint64_t VirtualNow() const { return virtualNow_.load(std::memory_order_acquire); }
+  // Real time: the game's clock, in nanoseconds.
+  std::int64_t GameNowNs() const;
   // Virtual time: stamped `virtualMs` (ignored in real time, where the device clock stamps it).
   void LogSound(std::uint64_t virtualMs, const std::string& detail);
   WaveOutStream* Find(HWAVEOUT handle);
@@ -89,14 +98,24 @@ class Audio {
   // Real time: opens the output and starts the driver thread on first use.
   void EnsureOutput();
   void DriverLoop();
+  // Real time, under the lock: whether anything plays or is due (a sound, a cut one easing
+  // out, a buffer).
+  bool OutputBusy() const;
+  // Real time, under the lock: something is about to play, at game time `gameNs`; a resting
+  // output is woken (by the driver thread), its timeline starting again from then.
+  void NeedOutput(std::int64_t gameNs);
+  // Real time, on the driver thread, the lock released around it: the output rests or wakes.
+  void RestOrWakeOutput(Lock& lock, bool wake);
   // Virtual time: completes every buffer whose end the clock has passed.
   void ClockMoved(std::uint64_t nowMs);
   // Virtual time: when what happens now happens (inside a completion, that buffer's end).
   std::uint64_t EventTime() const { return completingByClock_ ? notionalNowMs_ : VirtualNow(); }
   // Virtual time: brings the recording of the mix, if one is kept, up to `ms`.
   void CaptureUpTo(std::uint64_t ms);
-  // Stops the voice's sound, easing it out.
+  // Stops the voice's sound at once, easing it out.
   void CutVoice();
+  // A stop asked for at `gameNs` (real time: it comes at its place on the timeline).
+  void StopVoice(std::int64_t gameNs);
 
   // Hands buffers taken off a stream's queue to delivery, in order.
   void AddCompletions(WaveOutStream& stream, const std::vector<WAVEHDR*>& headers);
@@ -120,7 +139,16 @@ class Audio {
   std::map<std::uint32_t, std::unique_ptr<WaveOutStream>> streams_;
   std::uint32_t nextStreamId_ = 1;
   std::deque<Completion> pending_;
-  Voice voice_;
+  Voice voice_;            // virtual time
+  VoiceTimeline timeline_;  // real time
+  OutputClock clock_;       // real time
+  // Real time: resting output. The output's thread asks for a rest once nothing has played
+  // for kRestAfterNs; the driver thread carries out rests and wakes.
+  std::optional<std::int64_t> idleSinceNs_;
+  bool restWanted_ = false;
+  bool wakeWanted_ = false;
+  bool resting_ = false;
+  OutputFormat outputFormat_;  // as the output said when it opened
   int syncCallers_ = 0;  // threads waiting in a synchronous PlaySoundW
   bool stopping_ = false;
   std::vector<std::int32_t> mix_;         // Render's accumulator
@@ -142,6 +170,7 @@ class Audio {
   std::mutex outputMutex_;
   bool outputStarted_ = false;
   OutputFactory openOutput_;
+  RenderFunction render_;
   std::unique_ptr<AudioOutput> output_;
   std::thread driver_;
   std::thread::id driverId_;

@@ -14,6 +14,7 @@ namespace handheld {
 struct OutputFormat {
   std::uint32_t rate = 44100;
   int channels = 2;  // 1 or 2; samples are interleaved signed 16-bit
+  std::size_t bufferFrames = 0;  // what a device asks for at a time (0: not known)
 };
 
 // Fills `frames` frames of interleaved 16-bit samples in `format`.
@@ -23,6 +24,14 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   // After destruction `render` is never called again.
+
+  // While nothing plays, the output may rest: stop pulling, so that its thread sleeps. Wake
+  // starts it pulling again (at the rate it then gets); false when it cannot, and it is then
+  // of no more use. An output that cannot rest ignores both.
+  virtual void Rest() {}
+  virtual bool Wake() { return true; }
+  // The format it plays.
+  virtual OutputFormat Format() const = 0;
 };
 
 // Makes the real-time output; null when there is none.

@@ -42,6 +42,11 @@ class CutTail {
 class CutTails {
  public:
   void Add(CutTail tail) { tails_.push_back(std::move(tail)); }
+  // Moves every tail of `other` here.
+  void TakeFrom(CutTails& other) {
+    for (CutTail& tail : other.tails_) tails_.push_back(std::move(tail));
+    other.tails_.clear();
+  }
   void MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels);
   bool Empty() const { return tails_.empty(); }
 

@@ -17,6 +17,22 @@ class SilentOutput final : public AudioOutput {
     thread_ = std::thread([this] { Run(); });
   }
 
+  OutputFormat Format() const override { return format_; }
+
+  void Rest() override {
+    std::lock_guard lock(mutex_);
+    resting_ = true;
+  }
+
+  bool Wake() override {
+    {
+      std::lock_guard lock(mutex_);
+      resting_ = false;
+    }
+    wake_.notify_all();
+    return true;
+  }
+
   ~SilentOutput() override {
     {
       std::lock_guard lock(mutex_);
@@ -30,11 +46,18 @@ class SilentOutput final : public AudioOutput {
   void Run() {
     using Clock = std::chrono::steady_clock;
     constexpr auto kSlice = std::chrono::milliseconds(10);
-    const auto start = Clock::now();
+    auto start = Clock::now();
     std::uint64_t framesDone = 0;
     std::vector<std::int16_t> scratch;
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, kSlice, [this] { return stop_; })) {
+      if (resting_) {
+        // Sleeps until woken, then keeps the pace from then on.
+        wake_.wait(lock, [this] { return stop_ || !resting_; });
+        start = Clock::now();
+        framesDone = 0;
+        continue;
+      }
       const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
       const std::uint64_t due = static_cast<std::uint64_t>(elapsed) * format_.rate / 1000000;
       if (due <= framesDone) continue;
@@ -52,6 +75,7 @@ class SilentOutput final : public AudioOutput {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
+  bool resting_ = false;
   std::thread thread_;
 };
 

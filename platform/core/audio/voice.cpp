@@ -1,6 +1,5 @@
 #include "core/audio/voice.h"
 
-
 namespace handheld {
 
 class Voice::Feed {
@@ -24,7 +23,6 @@ class Voice::Feed {
 
 void Voice::Start(std::shared_ptr<const VoiceSound> sound, std::uint64_t nowMs) {
   sound_ = std::move(sound);
-  ++generation_;
   frame_ = 0;
   endMs_ = nowMs + sound_->image.format.DurationMs(sound_->image.frames);
   resampler_.Restart();
@@ -47,27 +45,20 @@ void Voice::Cut(CutTails& fading) {
   Release();
 }
 
-void Voice::Release() {
-  if (sound_ == nullptr) return;
-  sound_.reset();
-  ++generation_;
-}
+void Voice::Release() { sound_.reset(); }
 
-bool Voice::Playing(bool virtualTime, std::uint64_t nowMs) const {
-  if (sound_ == nullptr) return false;
-  return virtualTime ? nowMs < endMs_ : true;
-}
+bool Voice::Playing(std::uint64_t nowMs) const { return sound_ != nullptr && nowMs < endMs_; }
 
 std::string Voice::Label() const { return sound_ == nullptr ? std::string() : sound_->label; }
 
-bool Voice::MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels) {
-  if (sound_ == nullptr) return false;
+std::size_t Voice::MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels) {
+  if (sound_ == nullptr) return 0;
   resampler_.SetRates(sound_->image.format.rate, outputRate);
   Feed feed(*this);
-  if (resampler_.MixInto(feed, acc, frames, channels) == frames) return false;
+  const std::size_t mixed = resampler_.MixInto(feed, acc, frames, channels);
   // Played to its end, closing silence and all: nothing is left to ease out.
-  Release();
-  return true;
+  if (mixed < frames) Release();
+  return mixed;
 }
 
 }  // namespace handheld

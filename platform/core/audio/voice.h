@@ -1,6 +1,7 @@
 // The one voice of PlaySoundW and sndPlaySoundW: at most one sound plays at a time, and a new
 // one cuts it. The Audio component keeps the voice under its lock. In real time the output
-// device plays it frame by frame; in virtual time it simply lasts its length on the clock.
+// device plays it frame by frame (placed by a VoiceTimeline); in virtual time it simply
+// lasts its length on the clock.
 #pragma once
 
 #include <cstddef>
@@ -32,23 +33,19 @@ class Voice {
   // falling ramp, in `fading`, so that the output does not step to silence.
   void Cut(CutTails& fading);
 
-  // Whether a sound is playing. Virtual time: until the clock reaches its end.
-  bool Playing(bool virtualTime, std::uint64_t nowMs) const;
+  // Virtual time: whether a sound is playing, until the clock reaches its end.
+  bool Playing(std::uint64_t nowMs) const;
   std::string Label() const;
-  // Changes whenever a sound starts or stops, so that a caller waiting for its own sound
-  // knows when it was replaced.
-  std::uint64_t Generation() const { return generation_; }
 
-  // Real time: adds up to `frames` output frames of the sound into `acc`. Returns true when
-  // the sound ended here (the voice is then free).
-  bool MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels);
+  // Real time: adds up to `frames` output frames of the sound into `acc`. Returns the frames
+  // added: fewer than asked when the sound ended here (the voice is then free).
+  std::size_t MixInto(std::int32_t* acc, std::size_t frames, std::uint32_t outputRate, int channels);
 
  private:
   class Feed;
   void Release();
 
   std::shared_ptr<const VoiceSound> sound_;
-  std::uint64_t generation_ = 0;
   std::size_t frame_ = 0;   // next frame to read
   std::uint64_t endMs_ = 0; // virtual time
   Resampler resampler_;

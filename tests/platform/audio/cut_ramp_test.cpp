@@ -1,6 +1,7 @@
 // A sound cut off while it plays eases out over a moment instead of stepping to silence,
 // whether a new sound on the voice cuts it, a stop ends it or its wave output is reset; the
-// cut still comes when it is asked for.
+// cut still comes when it is asked for (on the voice, a fixed latency later, as its sounds
+// start).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,6 +46,7 @@ TEST(CutRamp, ASoundCutWhilePlayingFallsToSilenceWithinTwoMillisecondsAndWithout
       stream.Write(0);
     } else {
       ASSERT_TRUE(PlaySoundW(Memory(loud), nullptr, SND_MEMORY | SND_ASYNC));
+      handheld.Pull(RealTimeDevice::LatencyFrames(8000));
     }
     std::vector<std::int16_t> out = handheld.Pull(kBefore);
     ASSERT_EQ(out.back(), kLoud);
@@ -52,6 +54,9 @@ TEST(CutRamp, ASoundCutWhilePlayingFallsToSilenceWithinTwoMillisecondsAndWithout
       case Cut::NewSound: PlaySoundW(Memory(quiet), nullptr, SND_MEMORY | SND_ASYNC); break;
       case Cut::Stop: PlaySoundW(nullptr, nullptr, 0); break;
       case Cut::Reset: waveOutReset(stream.handle()); break;
+    }
+    if (cut != Cut::Reset) {
+      for (std::int16_t v : handheld.Pull(RealTimeDevice::LatencyFrames(8000))) ASSERT_EQ(v, kLoud) << "cut early";
     }
     const std::vector<std::int16_t> after = handheld.Pull(40);
     out.insert(out.end(), after.begin(), after.end());
@@ -70,7 +75,7 @@ TEST(CutRamp, ASoundCutBeforeItIsHeardLeavesNothingAndAResetStreamStartsFresh) {
   // Started and cut before the output asked for a frame: not a moment of it is heard.
   PlaySoundW(Memory(loud), nullptr, SND_MEMORY | SND_ASYNC);
   PlaySoundW(nullptr, nullptr, 0);
-  for (std::int16_t v : handheld.Pull(20)) ASSERT_EQ(v, 0);
+  for (std::int16_t v : handheld.Pull(RealTimeDevice::LatencyFrames(8000) + 20)) ASSERT_EQ(v, 0);
   // A stream reset twice eases out once, and what is written after plays from silence.
   StreamClient stream(2, 0);
   stream.SetSamples(0, Level(800, kLoud));

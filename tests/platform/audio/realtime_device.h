@@ -1,8 +1,10 @@
-// A device whose audio runs in real time, as under SDL, for the audio tests: a backend with
-// a real clock, and either SDL's own output (the test presets pick its dummy driver) or a
-// hand-pulled output with which a test decides exactly when which frames are mixed.
+// A device whose audio runs in real time, as under SDL, for the audio tests: either a
+// backend with a real clock and SDL's own output (the test presets pick its dummy driver),
+// or a clock the test moves by hand and a hand-pulled output, with which a test decides
+// exactly when which frames are mixed and what the time is then.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -45,6 +47,21 @@ class RealClockBackend : public Backend {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// A real-time backend whose clock stands still until the test moves it.
+class HandClockBackend : public RealClockBackend {
+ public:
+  explicit HandClockBackend(std::atomic<std::uint64_t>& nowMs) : nowMs_(nowMs) {}
+  std::uint64_t NowMs() override { return nowMs_.load(); }
+  void WaitUntil(std::uint64_t deadlineMs) override {
+    std::uint64_t now = nowMs_.load();
+    while (now < deadlineMs && !nowMs_.compare_exchange_weak(now, deadlineMs)) {
+    }
+  }
+
+ private:
+  std::atomic<std::uint64_t>& nowMs_;
+};
+
 // The output a test pulls by hand.
 class ManualOutput : public AudioOutput {
  public:
@@ -54,6 +71,15 @@ class ManualOutput : public AudioOutput {
     render_(out.data(), frames, format_);
     return out;
   }
+  OutputFormat Format() const override { return format_; }
+  void Rest() override { ++rests; }
+  bool Wake() override {
+    ++wakes;
+    return true;
+  }
+  // How often the layer let it rest and woke it.
+  std::atomic<int> rests{0};
+  std::atomic<int> wakes{0};
 
  private:
   RenderFunction render_;
@@ -61,7 +87,7 @@ class ManualOutput : public AudioOutput {
 };
 
 // Starts a real-time device for a scope; with `manual`, its output is a ManualOutput of
-// that format, created on the first sound.
+// that format, created on the first sound, and its clock stands at 0 until SetNowMs.
 class RealTimeDevice {
  public:
   explicit RealTimeDevice(std::optional<OutputFormat> manual = std::nullopt, const ResourceTable* resources = nullptr) {
@@ -69,7 +95,8 @@ class RealTimeDevice {
     options.gameName = "test";
     options.dataDir = dataDir_.path().string();
     options.resources = resources;
-    device_ = &Device::Start(options, std::make_unique<RealClockBackend>());
+    device_ = &Device::Start(options, manual ? std::make_unique<HandClockBackend>(nowMs_)
+                                             : std::make_unique<RealClockBackend>());
     if (manual) {
       const OutputFormat format = *manual;
       device_->audio().SetOutputFactory([this, format](RenderFunction render, std::string&) {
@@ -85,6 +112,13 @@ class RealTimeDevice {
   RealTimeDevice& operator=(const RealTimeDevice&) = delete;
 
   Device& device() { return *device_; }
+  // Hand clock: moves it to `ms` (never back).
+  void SetNowMs(std::uint64_t ms) { nowMs_ = ms; }
+  // Hand clock: the frames between a sound's request and its start, at `rate`, when the
+  // output was pulled last at the time of the request.
+  static std::size_t LatencyFrames(std::uint32_t rate) {
+    return static_cast<std::size_t>(OutputClock::kLatencyNs * rate / 1'000'000'000);
+  }
   // Pulls frames through the hand-pulled output (which exists once a sound was used).
   std::vector<std::int16_t> Pull(std::size_t frames) {
     ManualOutput* output = nullptr;
@@ -94,8 +128,18 @@ class RealTimeDevice {
     }
     return output == nullptr ? std::vector<std::int16_t>{} : output->Pull(frames);
   }
+  // The hand-pulled output's rests and wakes so far.
+  int Rests() {
+    std::lock_guard lock(mutex_);
+    return manual_ == nullptr ? 0 : manual_->rests.load();
+  }
+  int Wakes() {
+    std::lock_guard lock(mutex_);
+    return manual_ == nullptr ? 0 : manual_->wakes.load();
+  }
 
  private:
+  std::atomic<std::uint64_t> nowMs_{0};
   TempDir dataDir_;
   Device* device_ = nullptr;
   std::mutex mutex_;

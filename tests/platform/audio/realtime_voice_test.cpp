@@ -39,7 +39,7 @@ TEST(RealTimeVoice, ASynchronousSoundReturnsWhenTheOutputHasPlayedItToTheEnd) {
   const auto tone = ToneImage(8000, 100);  // 800 frames
   auto play = std::async(std::launch::async, [&] { return PlaySoundW(Memory(tone), nullptr, SND_MEMORY); });
   ASSERT_TRUE(WaitForPlay(handheld.device(), 1));
-  handheld.Pull(700);
+  handheld.Pull(RealTimeDevice::LatencyFrames(8000) + 700);
   EXPECT_EQ(play.wait_for(20ms), std::future_status::timeout);
   handheld.Pull(200);
   EXPECT_TRUE(play.get());
@@ -110,17 +110,21 @@ TEST(RealTimeVoice, TheVoiceAndTheStreamsMixAtTheOutputRateAndClipInsteadOfWrapp
   auto image = WaveBuilder().Format(2, 4000, 16).Data(samples).Build();
   ASSERT_TRUE(PlaySoundW(Memory(image), nullptr, SND_MEMORY | SND_ASYNC));
   image.assign(image.size(), 0);  // the voice holds its own copy
+  const std::size_t latency = RealTimeDevice::LatencyFrames(8000);
+  for (std::int16_t v : handheld.Pull(latency)) ASSERT_EQ(v, 0);
   EXPECT_EQ(handheld.Pull(8), (std::vector<std::int16_t>{0, -500, -1000, 0, 1000, 2000, 3000, 1500}));
 
-  // A loud stream and a loud voice together clip at the top.
+  // A loud stream and a loud voice together clip at the top (the stream written as the
+  // voice comes due).
   testing::StreamClient loud(1, 200);
   std::vector<std::uint8_t> high;
   for (int i = 0; i < 100; ++i) WaveBuilder::Put16(high, 30000);
   loud.SetSamples(0, high);
   ASSERT_EQ(loud.Open(testing::StreamClient::Format(8000, 1, 16)), MMSYSERR_NOERROR);
-  loud.Write(0);
   const auto voice = WaveBuilder().Format(1, 8000, 16).Data(high).Build();
   PlaySoundW(Memory(voice), nullptr, SND_MEMORY | SND_ASYNC);
+  handheld.Pull(latency);
+  loud.Write(0);
   const auto out = handheld.Pull(10);
   EXPECT_EQ(out[0], 0);
   for (std::size_t i = 1; i < out.size(); ++i) EXPECT_EQ(out[i], 32767) << "frame " << i;
