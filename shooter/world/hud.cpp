@@ -36,6 +36,10 @@ constexpr std::int32_t kCaptionDelay = 60;
 constexpr std::int32_t kCaptionGameOver = 597;
 constexpr std::int32_t kCaptionWidth = 128;
 constexpr std::int32_t kCaptionHeight = 23;
+// The stage clear text's top: its lines stand in the sky above the middle of the screen,
+// where the craft backs toward the viewer and then flies into the distance, its glow
+// round it, and would hide them.
+constexpr std::int32_t kStageClearTop = 32;
 
 }  // namespace
 
@@ -94,7 +98,7 @@ void DrawStatusText() {
     BlitScaledKeyed(gBackBuffer, 56 - s / 2, 135 - s / 12, s + kCaptionWidth, s / 6 + kCaptionHeight, caption.pixels,
                     0, 0, kCaptionWidth, kCaptionHeight, caption.width, kKeyColor);
   } else if (gPlayView.status == kStageClear) {
-    DrawFontTextPart(gLargeFont, kStageClearText, n, 10, 115);
+    DrawFontTextPart(gLargeFont, kStageClearText, n, 10, kStageClearTop);
   }
 }
 

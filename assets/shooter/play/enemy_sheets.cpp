@@ -1,7 +1,7 @@
 // The enemy craft's sheets. Enemies fly at the player, so they show their fronts; each
 // family has its own silhouette and colour, so that a file of them reads at 20 pixels:
 // orange arrowheads, teal X-wings, yellow drones, silver saucers, violet bat-wings, grey
-// gunships, green rings, blue orbs, gold tri-wings, white cargo pods, and the rammers: a
+// gunships, green rings, blue orbs, pale gold tri-wings, white cargo pods, and the rammers: a
 // tumbling rock, a spiked mine and a spinning blade.
 #include <cmath>
 #include <numbers>
@@ -134,16 +134,19 @@ Model Orb(int) {
   return m;
 }
 
+// The tri-wing climbs at the craft from below, out of the night sky of the climb through
+// the atmosphere: a pale hull and broad bright wings, so that it shows as a light shape on
+// the dark blue and not a brown speck.
 Model TriWing(int) {
-  const Rgb gold{232, 188, 48};
+  const Rgb gold{255, 232, 128}, hull{224, 218, 204};
   Model m;
-  Ball(m, 0.34, kBlack);
-  Spindle(m, {{0.25, 0.18}, {0.4, 0.1}}, 8, Rgb{255, 120, 60}, Rgb{255, 200, 120}, 1);
+  Ball(m, 0.36, hull);
+  Spindle(m, {{0.25, 0.2}, {0.42, 0.1}}, 8, Rgb{255, 120, 60}, Rgb{255, 220, 140}, 1);
   for (int k = 0; k < 3; ++k) {
     const double a = 90 + 120 * k;
-    Blade(m, a, 0.25, 0.95, 0.5, 0.1, gold);
+    Blade(m, a, 0.25, 1.0, 0.75, 0.1, gold);
     Model pod;
-    Spindle(pod, {{-0.4, 0.14}, {0.3, 0.14}, {0.5, 0.06}}, 6, kBlack, Rgb{255, 250, 180}, 1, 1.0, 0);
+    Spindle(pod, {{-0.4, 0.2}, {0.3, 0.2}, {0.5, 0.1}}, 6, hull, Rgb{255, 250, 200}, 1, 1.0, 0);
     m.Append(pod, 0, 0, a);
   }
   return m;

@@ -161,6 +161,9 @@ Words InnerFortress() {
   // The first tower, then its twin.
   s.Spawn(820, 30055, 40, -100, 7000);
   s.Pincer(900, 30021, 4, -320, -40, 5800, {}, 8);
+  // Darts between the towers' waves, four times over, and saucers before the last towers:
+  // the fortress must cost a player more than the stage near Jupiter before it.
+  s.Pincer(960, 30027, 5, -280, -80, 6400, {50, 20, 0}, 6);
   s.Pincer(1000, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
   s.Spawn(1100, 30056, 40, -100, 7000, kMirrorX);
   s.Pincer(1180, 30022, 4, -260, 0, 6000, {30, 0, 0}, 8);
@@ -168,6 +171,7 @@ Words InnerFortress() {
   s.Spawn(1360, 30035, 200, -20, 6000, kMirrorX);
   s.File(1420, 30029, 6, -400, -200, 6000, kPlain, {}, 10);
   s.Pincer(1520, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
+  s.Pincer(1580, 30027, 5, -280, -80, 6400, {50, 20, 0}, 6);
   s.Spawn(1640, 30038, -10, -20, 8000);
   s.Pincer(1700, 30023, 4, -220, -40, 6000, {}, 8);
   // A gauntlet of the guards met before.
@@ -176,11 +180,14 @@ Words InnerFortress() {
   s.Spawn(1990, 30046, MirroredX(30046, -140), -50, 7000, kMirrorX);
   s.Spawn(2100, 30044, 80, -40, 7000);
   s.Pincer(2160, 30025, 4, -260, -40, 6000, {40, 0, 0}, 8);
+  s.Pincer(2200, 30027, 5, -280, -80, 6400, {50, 20, 0}, 6);
   s.Pincer(2250, 30031, 4, -240, 60, 6000, {20, -20, 0}, 8);
   s.Spawn(2340, 30036, 60, -20, 6000);
   s.Spawn(2360, 30032, 200, -20, 6000, kMirrorX);
   s.Spawn(2440, 30050, 20, -40, 7000);
   s.Pincer(2520, 30027, 5, -280, -80, 6400, {50, 20, 0}, 6);
+  s.Pincer(2620, 30027, 5, -280, -80, 6400, {50, 20, 0}, 6);
+  s.File(2640, 30030, 2, 360, -200, 5650, kMirrorX, {-80, 40, 0}, 8);
   s.Spawn(2700, 30055, -120, -100, 7000);
   s.Spawn(2720, 30056, MirroredX(30056, -120), -100, 7000, kMirrorX);
   s.Spawn(3000, 30035, 60, -20, 6000);
@@ -203,6 +210,8 @@ Words LastBoss() {
   s.Pincer(320, 30024, 4, -220, -60, 6000, {}, 8);
   s.Pincer(370, 30031, 4, -240, 60, 6000, {20, -20, 0}, 6);
   s.Pincer(420, 30022, 4, -260, 0, 6000, {30, 0, 0}, 6);
+  // Darts in the last waves, so that the last stage stays ahead of the fortress.
+  s.Pincer(460, 30027, 5, -280, -80, 6400, {50, 20, 0}, 5);
   s.Spawn(480, 30032, 60, -20, 6000);
   s.Pincer(520, 30031, 4, -240, 60, 6000, {20, -20, 0}, 6);
   s.Pincer(580, 30027, 5, -280, -100, 6400, {50, 20, 0}, 5);

@@ -100,7 +100,7 @@ TEST_F(HudTest, TheStageClearTextTypesItselfAndStopsAtItsEnd) {
   gTextCounter = 19;  // n = 20: the blank first line, two line feeds and "   S"
   DrawStatusText();
   EXPECT_EQ(Lit(), 14 * 9);
-  EXPECT_EQ(At(10 + 3 * 14, 115 + 2 * (9 + 5)), kWhite);
+  EXPECT_EQ(At(10 + 3 * 14, 32 + 2 * (9 + 5)), kWhite);
   Clear();
   gTextCounter = 80;  // far past the 61 characters: the whole text, nothing beyond it
   DrawStatusText();

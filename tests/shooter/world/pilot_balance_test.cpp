@@ -7,7 +7,8 @@
 //
 // The big boulders (boulder_sight.h) must come into sight a second before they can reach
 // the craft and cost the pilot no life, and still take the fire of a craft that never
-// steers; and a slower pilot, 360 ms late, must meet the same rise from stage to stage.
+// steers. The rise from every stage to the next, for this pilot and a slower one, is held
+// by stage_step_test.cpp over many games.
 //
 // For balancing, KORVANE_PILOT_REPORT=1 flies all eight stages at every difficulty over
 // several seeds and prints hits, damage, lives lost (to the boulder among them), whether
@@ -26,32 +27,16 @@
 #include <string>
 #include <vector>
 
-#include "../shell/screen_fixture.h"
 #include "boulder_sight.h"
+#include "pilot_fixture.h"
 #include "pilot_run.h"
 #include "reaction_pilot.h"
 #include "shooter/shell/data_file.h"
-#include "shooter/shell/world_links.h"
-#include "shooter/world/install_world.h"
-#include "shooter/world/object_groups.h"
-#include "shooter/world/play_screen.h"
 
 namespace korvane::testing {
 namespace {
 
-class PilotBalanceTest : public ScreenTest {
- protected:
-  void SetUp() override {
-    InstallWorld();  // before start-up, which makes the glow sprites through it
-    ScreenTest::SetUp();
-    gScreenLinks.play = PlayScreen;
-  }
-  void TearDown() override {
-    DestroyAllObjects();
-    gWorldLinks = {};
-    ScreenTest::TearDown();
-  }
-};
+using PilotBalanceTest = PilotTest;
 
 // A stage of the first mission that a careful player takes this many hits in is one a
 // new player cannot learn.
@@ -134,24 +119,6 @@ TEST_F(PilotBalanceTest, ACraftThatNeverSteersStillHitsTheBoulders) {
       for (const BoulderSight& b : WatchBouldersOfStillCraft(stage, seed)) hit += b.damageTaken > 0 ? 1 : 0;
     }
     EXPECT_GT(hit, 0) << "stage " << stage + 1;
-  }
-}
-
-// A slower player must meet the same rise from stage to stage: for a pilot 360 ms late
-// the city once cost more hits than the climb after it, and the fortress more than the
-// last stage. Summed over three games at Normal, neither the fourth stage nor the eighth
-// may cost fewer than nine tenths of the hits of the stage before.
-TEST_F(PilotBalanceTest, AtNormalASlowerPilotFindsNeitherTheFourthNorTheEighthStageEasierThanTheOneBefore) {
-  constexpr std::int32_t kSlowerLateTicks = 6;
-  std::array<std::int32_t, 8> hits{};
-  for (unsigned seed : kNormalSeeds) {
-    for (const PilotStage& s : FlyStages(kNormal, seed, 1, 8, kSlowerLateTicks)) {
-      hits[static_cast<std::size_t>(s.stage - 1)] += s.hits;
-    }
-  }
-  for (std::size_t stage : {4u, 8u}) {
-    EXPECT_GE(10 * hits[stage - 1], 9 * hits[stage - 2])
-        << "stage " << stage - 1 << ": " << hits[stage - 2] << " hits, stage " << stage << ": " << hits[stage - 1];
   }
 }
 

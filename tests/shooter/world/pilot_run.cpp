@@ -114,10 +114,15 @@ void LeavePlay() {
   gInputState = {};
 }
 
-std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last,
-                                  std::int32_t lateTicks, const std::filesystem::path& frames) {
+namespace {
+
+// A drawing step that draws nothing.
+void DrawNothing() {}
+
+std::vector<PilotStage> Fly(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last,
+                            std::int32_t lateTicks, const std::filesystem::path& frames, PlayStep draw) {
   const auto savedSteps = gPlaySteps;
-  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawWatchingBoulders});
+  std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, draw);
   std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{CheckCollisions}, PlayStep{NoteTouchThenCollide});
   gDataFile.difficulty = difficulty;
   gGameProgress = {};
@@ -139,6 +144,19 @@ std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::i
   LeavePlay();
   gPlaySteps = savedSteps;
   return stages;
+}
+
+}  // namespace
+
+std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::int32_t first, std::int32_t last,
+                                  std::int32_t lateTicks, const std::filesystem::path& frames) {
+  return Fly(difficulty, seed, first, last, lateTicks, frames, DrawWatchingBoulders);
+}
+
+std::vector<std::int32_t> StageHits(std::int32_t difficulty, unsigned seed, std::int32_t last, std::int32_t lateTicks) {
+  std::vector<std::int32_t> hits;
+  for (const PilotStage& s : Fly(difficulty, seed, 1, last, lateTicks, {}, DrawNothing)) hits.push_back(s.hits);
+  return hits;
 }
 
 std::string ReportLine(std::int32_t difficulty, unsigned seed, const PilotStage& s) {

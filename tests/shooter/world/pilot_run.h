@@ -35,6 +35,13 @@ std::vector<PilotStage> FlyStages(std::int32_t difficulty, unsigned seed, std::i
                                   std::int32_t lateTicks = ReactionPilot::kUsualDelayTicks,
                                   const std::filesystem::path& frames = {});
 
+// The hits stages 1 to `last` cost the pilot in one game, as FlyStages flies them but with
+// nothing drawn: the pilot reads the world, not the picture, and drawing changes nothing of
+// play but where the random numbers stand (the particles flicker by them), so the hits are
+// as a player's over many games, at a fraction of the time.
+std::vector<std::int32_t> StageHits(std::int32_t difficulty, unsigned seed, std::int32_t last,
+                                    std::int32_t lateTicks = ReactionPilot::kUsualDelayTicks);
+
 // The play screen at frame 0 of stage `stageIndex` (0 to 7) with `lives`, nothing left of
 // the stage before; and play left with nothing of it kept.
 void EnterStage(std::int32_t stageIndex, std::int32_t lives);

@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/screen_fixture.h"
 #include "frame_png.h"
+#include "pilot_fixture.h"
 #include "shooter/shell/back_buffer.h"
 #include "shooter/shell/data_file.h"
 #include "shooter/shell/play_state.h"
@@ -115,21 +115,17 @@ std::string Name(ScreenFunction screen) {
   return "another screen";
 }
 
-class PlayThroughTest : public ScreenTest {
+class PlayThroughTest : public PilotTest {
  protected:
   void SetUp() override {
-    InstallWorld();  // before start-up, which makes the glow sprites through it
-    ScreenTest::SetUp();
-    gScreenLinks.play = PlayScreen;
+    PilotTest::SetUp();
     savedSteps_ = gPlaySteps;
     std::replace(gPlaySteps.begin(), gPlaySteps.end(), PlayStep{RenderPlayFrame}, PlayStep{DrawSomeFrames});
   }
   void TearDown() override {
     gPlaySteps = savedSteps_;
     gPlayerShip.testShield = {};
-    DestroyAllObjects();
-    gWorldLinks = {};
-    ScreenTest::TearDown();
+    PilotTest::TearDown();
   }
 
  private:

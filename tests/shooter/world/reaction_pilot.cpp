@@ -49,13 +49,24 @@ Box Ahead(const Seen& s, std::int32_t late, std::int32_t ticks) {
   return {s.x + s.vx * t, s.y + s.vy * t, s.z + s.vz * t, s.width, s.height, s.depth};
 }
 
-// How soon and how surely a move runs into harm by what was seen: 0 when it stays clear.
-std::int32_t Danger(const PlayerShip& ship, const std::vector<Seen>& sight, std::int32_t late, std::int32_t dx,
-                    std::int32_t dy, std::int32_t* firstHit) {
+// Whether a harmful thing, flying straight on, can be at the craft's depth at some tick of
+// the look-ahead: the depth moves in a straight line, so not when it stays on one side of
+// the craft's depth from the first tick to the last. The rest need no search of the moves.
+bool MayReachDepth(const PlayerShip& ship, const Seen& s, std::int32_t late) {
+  if (s.item || (s.group != kGroupEnemyFire && s.group != kGroupContactEnemies)) return false;
+  const std::int32_t nearFace = ship.z - ship.depth / 2, farFace = ship.z + ship.depth / 2;
+  const std::int32_t first = Ahead(s, late, 1).z, last = Ahead(s, late, kLookAhead).z;
+  return std::min(first, last) <= farFace && std::max(first, last) + s.depth >= nearFace;
+}
+
+// How soon and how surely a move runs into harm by the things that may reach the craft's
+// depth: 0 when it stays clear.
+std::int32_t Danger(const PlayerShip& ship, const std::vector<const Seen*>& near, std::int32_t late,
+                    std::int32_t dx, std::int32_t dy, std::int32_t* firstHit) {
   std::int32_t danger = 0;
   *firstHit = kLookAhead + 1;
-  for (const Seen& s : sight) {
-    if (s.item || (s.group != kGroupEnemyFire && s.group != kGroupContactEnemies)) continue;
+  for (const Seen* n : near) {
+    const Seen& s = *n;
     for (std::int32_t t = 1; t <= kLookAhead; ++t) {
       if (!Meets(ship, After(ship, dx, dy, t), Ahead(s, late, t))) continue;
       // Every tick inside counts: a cloud goes on hurting while the craft stays in it.
@@ -85,7 +96,10 @@ const Seen* Goal(const std::vector<Seen>& sight) {
 }  // namespace
 
 void ReactionPilot::Fly() {
-  std::vector<Seen> sight;
+  // The oldest sight's room is used again: allocating anew every tick is slow under the
+  // sanitizers.
+  std::vector<Seen> sight = std::move(spare_);
+  sight.clear();
   for (std::int32_t group : {kGroupEnemies, kGroupEnemyFire, kGroupContactEnemies}) {
     for (const GameObject* o = GroupList(group); o != nullptr; o = o->next) {
       if (o->state == kActive && OnScreen(*o)) sight.push_back(Look(*o));
@@ -95,7 +109,10 @@ void ReactionPilot::Fly() {
     for (Seen& s : sight) TakeStep(s, sights_.back());
   }
   sights_.push_back(std::move(sight));
-  while (sights_.size() > static_cast<std::size_t>(delayTicks_) + 1) sights_.pop_front();
+  while (sights_.size() > static_cast<std::size_t>(delayTicks_) + 1) {
+    spare_ = std::move(sights_.front());
+    sights_.pop_front();
+  }
 
   // It acts on what reached it that many ticks ago; until then it only holds fire.
   InputState& input = gInputState;
@@ -108,12 +125,16 @@ void ReactionPilot::Fly() {
   // The craft's shots leave from its centre; line the centre up with where the goal is now.
   const std::int32_t goalX = goal != nullptr ? goal->x + goal->width / 2 + goal->vx * delayTicks_ : 120;
   const std::int32_t goalY = goal != nullptr ? goal->y + goal->height / 2 + goal->vy * delayTicks_ + 10 : 150;
+  std::vector<const Seen*> near;
+  for (const Seen& s : seen) {
+    if (MayReachDepth(ship, s, delayTicks_)) near.push_back(&s);
+  }
   std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
   std::int32_t bestFirstHit = kLookAhead + 1, bestDx = 0, bestDy = 0;
   for (std::int32_t dy = -1; dy <= 1; ++dy) {
     for (std::int32_t dx = -1; dx <= 1; ++dx) {
       std::int32_t firstHit = 0;
-      const std::int32_t danger = Danger(ship, seen, delayTicks_, dx, dy, &firstHit);
+      const std::int32_t danger = Danger(ship, near, delayTicks_, dx, dy, &firstHit);
       const Place place = After(ship, dx, dy, 1);
       const std::int64_t miss = std::abs(place.x + ship.width / 2 - goalX) + std::abs(place.y + ship.height / 2 - goalY);
       const std::int64_t cost = static_cast<std::int64_t>(danger) * 10000 + miss;

@@ -38,6 +38,7 @@ class ReactionPilot {
  private:
   int delayTicks_;
   std::deque<std::vector<Seen>> sights_;  // the newest last
+  std::vector<Seen> spare_;               // the last sight let go, its room kept
 };
 
 }  // namespace korvane::testing
