@@ -50,13 +50,14 @@ function(hh_add_resources)
   target_include_directories(${ARG_TARGET} PRIVATE "${CMAKE_SOURCE_DIR}/platform/include")
 endfunction()
 
-# The asset tree. Drawing and synthesising the games' pictures, sounds and courses takes a
-# third of a build: the generators are compiled, then run, and under a sanitizer both are
-# slow. A build whose preset sets HH_ASSETS_PRESET (the sanitizer builds: release) makes
-# none of that itself; it compiles the games' bundles as that preset's tree (build/<preset>,
-# no sanitizers) makes them, so the generators are built and run once for the test builds
-# and ./play alike. The asset folders are then left out of this build's "all": only what a
-# test or a game links from them is built here.
+# The asset tree. The games' pictures, sounds and courses are drawn and synthesised at build
+# time by generators, a large part of a build, and slow to run under a sanitizer. A build
+# whose preset sets HH_ASSETS_PRESET (the sanitizer builds: release) runs none of them: it
+# compiles the games' bundles as that preset's tree (build/<preset>, no sanitizers) makes
+# them, so that the assets are made once for both test builds and ./play alike. The asset
+# folders are then left out of this build's "all" (CMakeLists.txt): what a test or
+# a game links from them is still built here, under the sanitizer, but not the generator
+# programs (the dev preset builds those with its warnings as errors).
 set(HH_ASSETS_PRESET "" CACHE STRING
   "Take the games' generated assets from this preset's tree (build/<preset>) rather than generating them")
 if(HH_ASSETS_PRESET)
