@@ -50,8 +50,18 @@ struct Play {
   std::vector<std::string> seen;
   bool boxDrawn = false;
   bool pictureBack = false;
+  int looks = 0;  // how often a check of the shown picture was put off
 };
 Play* g_run = nullptr;
+
+// The window shows a new picture on the backend's next present, which a busy machine can
+// hold up past the 30 ms timer that checks it: a check that does not yet see what it looks
+// for is put off by another 30 ms, up to three seconds in all, before it is judged.
+bool LookAgainLater(HWND window, UINT_PTR timer) {
+  if (++g_run->looks >= 100) return false;
+  SetTimer(window, timer, 30, nullptr);
+  return true;
+}
 
 // The centre of a device pixel of the game's picture, in the desktop window.
 SDL_Point WindowPointOf(int x, int y) {
@@ -167,9 +177,11 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         SDL_Point origin{};
         PauseBoxLook(origin);
         g_run->boxDrawn = ShownPixel(120, origin.y + 4) == kCaptionColour && ShownPixel(120, 4) == 0x206020;
+        if (!g_run->boxDrawn && g_run->opens != Opens::Dialog && LookAgainLater(window, wParam)) return 0;
         for (const Step& step : g_run->onBox) Push(step);
       } else {
         g_run->pictureBack = ShownPixel(120, 160) == 0x206020;
+        if (!g_run->pictureBack && LookAgainLater(window, wParam)) return 0;
         Push(Step{Act::CloseWindow});
       }
       return 0;
