@@ -50,14 +50,15 @@ function(hh_add_resources)
   target_include_directories(${ARG_TARGET} PRIVATE "${CMAKE_SOURCE_DIR}/platform/include")
 endfunction()
 
-# The asset tree. The games' pictures, sounds and courses are drawn and synthesised at build
-# time by generators, a large part of a build, and slow to run under a sanitizer. A build
-# whose preset sets HH_ASSETS_PRESET (the sanitizer builds: release) runs none of them: it
-# compiles the games' bundles as that preset's tree (build/<preset>, no sanitizers) makes
-# them, so that the assets are made once for both test builds and ./play alike. The asset
-# folders are then left out of this build's "all" (CMakeLists.txt): what a test or
-# a game links from them is still built here, under the sanitizer, but not the generator
-# programs (the dev preset builds those with its warnings as errors).
+# The asset tree. The games' pictures, sounds and courses are drawn and synthesised at
+# build time by generators, a large part of a build, and slow to run under a sanitizer. A
+# build whose preset sets HH_ASSETS_PRESET (the sanitizer builds: release) does not make
+# the games' bundles (a test of a generator's output still makes what it tests): it
+# compiles them as that preset's tree (build/<preset>, no sanitizers) makes them, so that
+# the assets are made once for both test builds and ./play alike. The asset folders are
+# then left out of this build's "all" (CMakeLists.txt): what a test or a game links from
+# them is still built here, under the sanitizer, but not the generator programs (the dev
+# preset builds those with its warnings as errors).
 set(HH_ASSETS_PRESET "" CACHE STRING
   "Take the games' generated assets from this preset's tree (build/<preset>) rather than generating them")
 if(HH_ASSETS_PRESET)
